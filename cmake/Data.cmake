@@ -1,0 +1,39 @@
+# Builds data/ beside the executables: SVG pictures become PNG, the font comes from the system, the rest is copied.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(source_data ${PROJECT_SOURCE_DIR}/data)
+set(built_data ${PROJECT_BINARY_DIR}/data)
+set(data_outputs)
+
+macro(build_data_file source name)
+  get_filename_component(folder ${built_data}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(OUTPUT ${built_data}/${name} COMMAND ${ARGN} DEPENDS ${source} COMMENT "data/${name}" VERBATIM)
+  list(APPEND data_outputs ${built_data}/${name})
+endmacro()
+
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS RELATIVE ${source_data} ${source_data}/*)
+foreach(file ${data_files})
+  if(file MATCHES "^(.*)\\.svg$")
+    set(png ${CMAKE_MATCH_1}.png)
+    build_data_file(${source_data}/${file} ${png} ${RSVG_CONVERT} ${source_data}/${file} -o ${built_data}/${png})
+  else()
+    build_data_file(${source_data}/${file} ${file} ${CMAKE_COMMAND} -E copy ${source_data}/${file} ${built_data}/${file})
+  endif()
+endforeach()
+
+foreach(weight Regular SemiBold ExtraBold)
+  find_file(INTER_${weight} Inter-${weight}.otf REQUIRED
+            PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/inter inter OTF)
+  set(font fonts/Inter-${weight}.otf)
+  build_data_file(${INTER_${weight}} ${font} ${CMAKE_COMMAND} -E copy ${INTER_${weight}} ${built_data}/${font})
+endforeach()
+
+# A file whose source was moved or deleted would otherwise still be found by name.
+file(GLOB_RECURSE stale ${built_data}/*)
+list(REMOVE_ITEM stale ${data_outputs})
+if(stale)
+  file(REMOVE ${stale})
+endif()
+
+add_custom_target(data DEPENDS ${data_outputs})
