@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QuillfenGames {
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color);
+    Pixel Premultiplied() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels with straight alpha, top row first, as picture files have them.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// Throws when the bytes are no PNG file.
+    static Bitmap FromPng(std::string_view bytes);
+    std::string ToPng() const;
+
+    Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+};
+
+} // namespace QuillfenGames

@@ -1,0 +1,31 @@
+#include "platform/host/Application.h"
+
+#include <array>
+#include <map>
+
+namespace QuillfenGames {
+namespace {
+
+constexpr std::array<std::string_view, 43> NumberedLanguages{
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en",    "et",    "fo", "fi", "fr",
+    "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt",    "no",    "pl", "pt", "ro",
+    "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW", "hi"};
+
+std::string_view Canonical(std::string_view code) {
+    static const std::map<std::string_view, std::string_view> aliases{
+        {"nb", "no"}, {"nn", "no"}, {"sr", "sh"}, {"hr", "sh"}, {"bs", "sh"}, {"zh_SG", "zh_CN"}, {"zh_HK", "zh_TW"}};
+    const auto alias = aliases.find(code);
+    return alias == aliases.end() ? code : alias->second;
+}
+
+} // namespace
+
+int Application::SystemLanguage() {
+    const std::string locale = Get()._window.Locale();
+    auto found = std::ranges::find(NumberedLanguages, Canonical(locale));
+    if (found == NumberedLanguages.end())
+        found = std::ranges::find(NumberedLanguages, Canonical(locale.substr(0, locale.find('_'))));
+    return static_cast<int>(found - NumberedLanguages.begin());
+}
+
+} // namespace QuillfenGames

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/System.h"
+#include "platform/host/Window.h"
+
+namespace QuillfenGames {
+
+struct Product {
+    std::string Name;
+    std::string Version;
+};
+
+/// The running program and the system around it.
+class Application final : public System<Application> {
+public:
+    Application(Window& window, Product product) : _window(window), _product(std::move(product)) {}
+
+    static const std::string& ProductName() { return Get()._product.Name; }
+    static const std::string& Version() { return Get()._product.Version; }
+    static bool IsMobile() { return Get()._window.IsMobile(); }
+
+    /// The player's language by number, from Afrikaans (0) to Hindi (42); 43 for any other.
+    static int SystemLanguage();
+
+    static void OpenUrl(const std::string& url) { Get()._window.OpenUrl(url); }
+
+    /// The game ends after the current frame.
+    static void Quit() { Get()._isQuitting = true; }
+    static bool IsQuitting() { return Get()._isQuitting; }
+
+private:
+    Window& _window;
+    Product _product;
+    bool _isQuitting = false;
+};
+
+} // namespace QuillfenGames
