@@ -1,0 +1,35 @@
+#include "platform/text/Utf8.h"
+
+#include <utf8.h>
+
+namespace QuillfenGames::Utf8 {
+
+char32_t TakeFirst(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::string_view sequence = text.substr(0, lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+    if (!utf8::is_valid(sequence.begin(), sequence.end())) {
+        text.remove_prefix(1);
+        return U'\uFFFD';
+    }
+    text.remove_prefix(sequence.size());
+    return utf8::peek_next(sequence.begin(), sequence.end());
+}
+
+std::string FromMarkedText(std::string bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return bytes.substr(3);
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (!bigEndian && !bytes.starts_with("\xFF\xFE"))
+        return bytes;
+
+    std::u16string units;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    std::string text;
+    utf8::utf16to8(units.begin(), units.end(), std::back_inserter(text));
+    return text;
+}
+
+} // namespace QuillfenGames::Utf8

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QuillfenGames::Utf8 {
+
+/// Takes the first character off a text that is not empty. A byte that begins no valid character reads as U+FFFD.
+char32_t TakeFirst(std::string_view& text);
+
+/// Drops a byte-order mark, and converts the text if the mark says that it is UTF-16.
+std::string FromMarkedText(std::string bytes);
+
+} // namespace QuillfenGames::Utf8
