@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/host/Window.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace QuillfenGames {
+
+class GlPainter;
+
+/// The real window, with its GL context. There is one at a time.
+class SdlWindow final : public Window {
+public:
+    /// A hidden window serves for captures. Throws, with a sentence for the player, when there is no display or no GL.
+    explicit SdlWindow(const std::string& title, bool hidden = false);
+    ~SdlWindow() override;
+
+    bool PollEvents() override;
+    void Present(const DrawList& list) override;
+    Bitmap Capture(const DrawList& list) override;
+
+    glm::ivec2 Size() const override { return _size; }
+    float Dpi() const override;
+    ScreenOrientation Orientation() const override;
+    void SetAutoRotation(AutoRotation allowed) override;
+
+    FullScreenMode Mode() const override;
+    void SetMode(FullScreenMode mode) override;
+    std::vector<Resolution> Resolutions() const override;
+    Resolution CurrentResolution() const override;
+    void SetResolution(Resolution resolution) override;
+    void SetVSyncCount(int count) override;
+    void SetCursor(bool visible, bool locked) override;
+
+    bool IsMobile() const override;
+    std::string Locale() const override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    struct Video {
+        explicit Video(bool hidden);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    bool Open(const std::string& title, bool hidden, int samples);
+    int Display() const;
+    void MeasureSize();
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<GlPainter> _painter;
+    glm::ivec2 _size{1};
+    FullScreenMode _chosenMode = FullScreenMode::Windowed;
+    /// Empty for the desktop's.
+    Resolution _fullScreenResolution;
+};
+
+} // namespace QuillfenGames
