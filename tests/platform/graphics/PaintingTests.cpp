@@ -1,0 +1,154 @@
+#include "platform/graphics/Atlas.h"
+#include "tests/support/Pixels.h"
+
+#include <gmock/gmock.h>
+
+namespace QuillfenGames::Testing {
+namespace {
+
+using namespace Pixels;
+
+class PaintingOnScreen : public testing::Test {
+protected:
+    PaintingOnScreen() { Begin(); }
+    void Begin() { list.Begin({100, 100}, {0, 0, 0}); }
+
+    OffscreenGl gl;
+    DrawList list;
+    Atlas atlas;
+};
+
+TEST_F(PaintingOnScreen, SlicedPictureStandsUprightAndKeepsItsBorders) {
+    Bitmap frame(30, 30, Blue);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            frame.At(x, y) = y < 10 ? Red : x < 5 ? Green : Blue;
+    Sprite::Picture picture = atlas.Add(frame);
+    picture.Borders = {.Left = 5, .Top = 10};
+
+    Sprite(picture).DrawSliced(list, {}, {0, 0, 100, 100}, {}, 100);
+
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {50, 91}), Red);
+    EXPECT_EQ(PixelAt(screen, {50, 85}), Blue);
+    EXPECT_EQ(PixelAt(screen, {3, 50}), Green);
+    EXPECT_EQ(PixelAt(screen, {9, 50}), Blue);
+}
+
+TEST_F(PaintingOnScreen, ShrunkPictureTakesNothingFromItsNeighboursInTheAtlas) {
+    atlas.Add(Bitmap(200, 200, Red));
+    const Sprite middle(atlas.Add(Bitmap(199, 199, Green)));
+    atlas.Add(Bitmap(200, 200, Red));
+
+    middle.Draw(list, {}, {10, 10, 6, 6}, {});
+
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(std::ranges::count(screen.Pixels, Green), 36);
+}
+
+TEST_F(PaintingOnScreen, TransparentPixelsLendNoColourToTheirNeighbours) {
+    Bitmap bitmap(2, 1, Green);
+    bitmap.At(1, 0) = {255, 0, 0, 0};
+    Texture texture(bitmap);
+
+    list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+
+    const Pixel between = PixelAt(gl.Paint(list), {50, 50});
+    EXPECT_EQ(between.r, 0);
+    EXPECT_NEAR(between.g, 125, 4);
+}
+
+TEST_F(PaintingOnScreen, TextureWrittenAfterItWasPaintedShowsTheChange) {
+    Texture texture(Bitmap(10, 10, Red), 0);
+    list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+    gl.Paint(list);
+
+    texture.Write(0, 7, Bitmap(10, 3, Blue));
+    const std::vector<uint8_t> glyph(9, 255);
+    texture.WriteCoverage(0, 0, 3, 3, glyph.data(), 3);
+
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {50, 10}), Blue);
+    EXPECT_EQ(PixelAt(screen, {50, 50}), Red);
+    EXPECT_EQ(PixelAt(screen, {10, 90}), White);
+    EXPECT_THROW(texture.Write(8, 8, Bitmap(3, 3)), std::out_of_range);
+}
+
+TEST_F(PaintingOnScreen, NestedClipsLeaveOnlyWhatTheyShare) {
+    list.PushClip({}, {0, 0, 50, 50});
+    list.PushClip({}, {40, 30, 60, 70});
+    list.AddRect({}, {0, 0, 100, 100}, {1, 0, 0});
+    list.PopClip();
+    list.PopClip();
+    list.AddRect({}, {90, 90, 10, 10}, {0, 0, 1});
+
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(std::ranges::count(screen.Pixels, Red), 200);
+    EXPECT_EQ(PixelAt(screen, {45, 35}), Red);
+    EXPECT_EQ(std::ranges::count(screen.Pixels, Blue), 100);
+}
+
+TEST_F(PaintingOnScreen, ShapesCoverTheirTrueArea) {
+    const struct {
+        const char* Name;
+        Sprite Shape;
+        Rect Area;
+        float Pixels;
+    } cases[] = {
+        {"disc", Sprite(Arc{}), {10, 10, 80, 80}, 5027},
+        {"ring", Sprite(Arc{.InnerRadius = 0.25f}), {10, 10, 80, 80}, 3770},
+        {"quarter", Sprite(Arc{.From = 90, .To = 180}), {10, 10, 80, 80}, 1257},
+        {"edge of a huge disc", Sprite(Arc{}), {-4950, -9950, 10000, 10000}, 4992},
+        {"disc around the screen", Sprite(Arc{}), {-50000, -50000, 100000, 100000}, 10000},
+        {"concave", Sprite({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 0}}), {10, 10, 80, 80}, 4800},
+    };
+    for (const auto& shape : cases) {
+        Begin();
+        shape.Shape.Draw(list, {}, shape.Area, {});
+        float covered = 0;
+        for (const Pixel pixel : gl.Paint(list).Pixels)
+            covered += pixel.r / 255.0f;
+        EXPECT_NEAR(covered, shape.Pixels, 25) << shape.Name;
+    }
+}
+
+TEST(DrawList, PicturesOfOneAtlasAndPlainShapesShareABatch) {
+    Atlas atlas;
+    const Sprite first(atlas.Add(Bitmap(64, 64))), second(atlas.Add(Bitmap(100, 20))), circle{Arc{}};
+    const Sprite large(atlas.Add(Bitmap(900, 500)));
+    DrawList list;
+    list.Begin({100, 100}, {});
+
+    for (const Sprite* sprite : {&circle, &first, &circle, &second})
+        sprite->Draw(list, {}, {0, 0, 10, 10}, {});
+    EXPECT_EQ(list.Batches().size(), 1);
+
+    large.Draw(list, {}, {0, 0, 10, 10}, {});
+    EXPECT_EQ(list.Batches().size(), 2);
+}
+
+TEST(Atlas, PicturesNeverOverlapAndSpillOntoNewPages) {
+    Atlas atlas;
+    std::vector<Sprite::Picture> pictures;
+    for (int i = 0; i < 60; ++i) {
+        const Sprite::Picture added = atlas.Add(Bitmap(20 + i * 53 % 380, 20 + i * 97 % 380));
+        for (const Sprite::Picture& other : pictures)
+            EXPECT_FALSE(other.Texture == added.Texture && other.Uv.Overlaps(added.Uv));
+        pictures.push_back(added);
+    }
+    EXPECT_NE(pictures.front().Texture, pictures.back().Texture);
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
+    Bitmap bitmap(3, 2, Red);
+    bitmap.At(2, 0) = {1, 2, 3, 4};
+
+    const Bitmap read = Bitmap::FromPng(bitmap.ToPng());
+
+    EXPECT_EQ(read.Width, 3);
+    EXPECT_EQ(read.Pixels, bitmap.Pixels);
+    EXPECT_THROW(Bitmap::FromPng(bitmap.ToPng().substr(0, 40)), std::runtime_error);
+}
+
+} // namespace
+} // namespace QuillfenGames::Testing

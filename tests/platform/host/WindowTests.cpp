@@ -1,0 +1,50 @@
+#include "platform/host/Application.h"
+#include "platform/host/HeadlessWindow.h"
+#include "platform/host/SdlWindow.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace QuillfenGames::Testing {
+namespace {
+
+TEST(WindowOnScreen, MissingDisplayOrGlIsToldInOneSentence) {
+    const auto open = [] { SdlWindow window("Test"); };
+
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        unsetenv(variable);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs OpenGL ES 3.0")));
+}
+
+TEST(WindowOnScreen, FollowsResizingAndReportsClosing) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlWindow window("Test");
+    EXPECT_EQ(window.Size(), glm::ivec2(1280, 720));
+
+    window.SetResolution({400, 800});
+    EXPECT_TRUE(window.PollEvents());
+    EXPECT_EQ(window.Size(), glm::ivec2(400, 800));
+    EXPECT_EQ(window.Orientation(), ScreenOrientation::Portrait);
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window.PollEvents());
+}
+
+TEST(Application, NumbersTheSystemLanguage) {
+    HeadlessWindow window;
+    const Application application(window, {});
+    const std::map<std::string, int> numbers{{"de_AT", 15}, {"en", 10}, {"uk_UA", 38}, {"nb_NO", 26},
+                                             {"zh_HK", 41}, {"zh", 6},  {"cy_GB", 43}, {"", 43}};
+    for (const auto& [locale, number] : numbers) {
+        window.Language = locale;
+        EXPECT_EQ(Application::SystemLanguage(), number) << locale;
+    }
+}
+
+} // namespace
+} // namespace QuillfenGames::Testing
