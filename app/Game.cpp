@@ -1,1 +1,22 @@
-#include "platform/base/EnumNames.h"
+#include "app/Game.h"
+
+#include "core/Register.h"
+#include "core/api/ServiceLocator.h"
+#include "platform/world/Scenes.h"
+
+namespace QuillfenGames::VeltrimPlok::Game {
+
+QuillfenGames::Product Product() {
+    return {"VeltrimPlok", VELTRIMPLOK_VERSION};
+}
+
+void Prepare() {
+    RegisterCore();
+    ServiceLocator::Initialize();
+}
+
+void Begin() {
+    Scenes::Get().Begin("StartUp");
+}
+
+} // namespace QuillfenGames::VeltrimPlok::Game

@@ -10,6 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 
+# Debian 12's standard library calls a function of its own that it has deprecated, from std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
+
 # Fused multiply-adds would make a run's outcome depend on the processor.
 add_compile_options(-ffp-contract=off)
 

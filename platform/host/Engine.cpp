@@ -1,0 +1,94 @@
+#include "platform/host/Engine.h"
+
+#include "platform/host/Screen.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/time/FramePacer.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/world/Lifecycle.h"
+#include "platform/world/Scenes.h"
+
+namespace QuillfenGames {
+namespace {
+
+/// The engine's own components, as data files name them.
+void RegisterComponents() {}
+
+} // namespace
+
+/// Each may use those above it, also while it starts and stops.
+struct Engine::Systems {
+    Systems(const Devices& devices, Product product)
+        : application(devices.Window, std::move(product)),
+          screen(devices.Window),
+          files(devices.PlayerFolder),
+          content(devices.ContentFolder) {}
+
+    Time time;
+    Application application;
+    Screen screen;
+    Files files;
+    KeyValueStore keyValueStore;
+    Content content;
+    TypeRegistry types;
+    Assets assets;
+    Tweens tweens;
+    Routines routines;
+    Lifecycle lifecycle;
+    Scenes scenes;
+};
+
+Engine::Engine(const Devices& devices, Product product)
+    : _clock(devices.Clock), _window(devices.Window), _systems(std::make_unique<Systems>(devices, std::move(product))) {
+    RegisterComponents();
+}
+
+Engine::~Engine() {
+    _systems->scenes.End();
+}
+
+void Engine::Run() {
+    FramePacer pacer(_clock);
+    while (!Application::IsQuitting()) {
+        Frame();
+        const int refreshes = Screen::VSyncCount();
+        pacer.Wait(Time::TargetFrameRate(),
+                   refreshes > 0 ? 1.0 * Screen::CurrentResolution().RefreshRate / refreshes : 0);
+    }
+}
+
+void Engine::Frame() {
+    Systems& s = *_systems;
+
+    const FrameClock::Moment now = _clock.Now();
+    s.time.BeginFrame(_lastFrame ? std::chrono::duration<double>(now - *_lastFrame).count() : 1.0 / 60);
+    _lastFrame = now;
+
+    if (!_window.PollEvents())
+        Application::Quit();
+    s.keyValueStore.Step(Time::RealDelta());
+
+    const bool changesScenes = s.scenes.HasOperations();
+    s.scenes.RunOperations();
+    s.lifecycle.RunStarts();
+    if (changesScenes)
+        *_lastFrame += _clock.Now() - now; // loading is no part of the next frame's time
+
+    while (s.time.TakePhysicsStep()) {
+        s.lifecycle.RunPhysicsSteps();
+        s.lifecycle.DestroyCondemned();
+    }
+
+    // Whatever the earlier phases made starts before the next, so that nothing is updated or drawn unstarted.
+    s.lifecycle.RunStarts();
+    s.lifecycle.RunUpdates();
+    s.tweens.Advance();
+    s.routines.Resume();
+    s.lifecycle.RunStarts();
+    s.lifecycle.RunLateUpdates();
+    s.lifecycle.DestroyCondemned();
+
+    s.routines.ResumeAtEndOfFrame();
+    s.lifecycle.DestroyCondemned();
+}
+
+} // namespace QuillfenGames
