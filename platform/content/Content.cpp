@@ -36,6 +36,7 @@ void Content::AddFolder(const std::filesystem::path& dataFolder) {
             found.try_emplace(Key(folder, relative.filename().string(), ""), relative.generic_string(), entry.path());
         if (!isNew)
             throw DataError(fmt::format("{}: has the same name as {}", relative.generic_string(), other->second.Name));
+        found.try_emplace(relative.generic_string(), other->second);
     }
     for (auto& [key, file] : found)
         Get()._files.insert_or_assign(key, std::move(file));

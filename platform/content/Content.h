@@ -19,7 +19,8 @@ struct DataFile {
 };
 
 /// The files that ship with the game. Each kind has its folder, within which a file is known by its name alone,
-/// whatever subfolder it is sorted into: ("scenes", "Menu", ".yaml") finds scenes/screens/Menu.yaml.
+/// whatever subfolder it is sorted into: ("scenes", "Menu", ".yaml") finds scenes/screens/Menu.yaml, as does
+/// "screens/Menu".
 class Content : public System<Content> {
 public:
     explicit Content(const std::filesystem::path& dataFolder) { AddFolder(dataFolder); }

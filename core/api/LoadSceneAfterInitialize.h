@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/api/SceneLoader.h"
+#include "platform/world/Component.h"
+
+namespace QuillfenGames::SceneManagement {
+
+/// Leaves the start-up scene once everything that it waits for is ready.
+class LoadSceneAfterInitialize final : public Component {
+public:
+    class IWaitUntilDone {
+    public:
+        virtual ~IWaitUntilDone() = default;
+        virtual bool IsDone() const = 0;
+    };
+
+    void Describe(Fields& fields) override {
+        fields("_sceneToLoadInFinalBuild", _sceneToLoadInFinalBuild);
+        fields("_delayInFrames", _delayInFrames);
+        fields("_waitForList", _waitForList);
+        fields.Operation("LoadNextScene", this, &LoadSceneAfterInitialize::LoadNextScene);
+    }
+
+    /// Does not wait.
+    void LoadNextScene() { _sceneToLoadInFinalBuild->Load(); }
+
+private:
+    void Start() override { Routines::Start(_LoadWhenDone()); }
+    Routine _LoadWhenDone();
+    bool IsDone() const;
+
+    Asset<SceneLoader> _sceneToLoadInFinalBuild;
+    int _delayInFrames = 1;
+    /// Every IWaitUntilDone on these objects is asked.
+    std::vector<Ref<SceneObject>> _waitForList;
+};
+
+} // namespace QuillfenGames::SceneManagement

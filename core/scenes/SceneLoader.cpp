@@ -1,0 +1,83 @@
+#include "core/api/SceneLoader.h"
+
+#include "ads/api/IAdManager.h"
+#include "core/api/LoadingScreenBase.h"
+#include "core/api/ServiceLocator.h"
+#include "core/utilities/SceneUtilities.h"
+
+namespace QuillfenGames::SceneManagement {
+namespace {
+
+bool s_isLoading = false;
+
+/// Holds the flag for as long as a change's routine exists, however it ends.
+struct LoadingFlag {
+    LoadingFlag() { s_isLoading = true; }
+    LoadingFlag(const LoadingFlag&) = delete;
+    ~LoadingFlag() { s_isLoading = false; }
+};
+
+Routine _UnloadThoseLoaded(std::vector<SceneReference> scenes) {
+    for (const SceneReference& scene : scenes) {
+        if (Core::SceneUtilities::IsSceneLoaded(scene))
+            co_await Scenes::Unload(scene.Name);
+    }
+}
+
+} // namespace
+
+bool SceneLoadingInfo::IsLoading() {
+    return s_isLoading;
+}
+
+Routine SceneLoader::_Load() {
+    if (s_isLoading)
+        Log::Warning("There is already another scene loading happening. Canceled new scene loading!");
+    else
+        co_await Routines::Start(_ChangeScenes());
+}
+
+Routine SceneLoader::_ChangeScenes() {
+    const LoadingFlag loading;
+
+    Ref<SceneObject> screen;
+    if (_loadingScreen) {
+        screen = &_loadingScreen.Instantiate();
+        co_await LoadingScreenBase::_ShowAny(screen);
+    }
+
+    if (_unloadActiveScene)
+        co_await Scenes::Unload(Scenes::Active().Name());
+    if (_unloadScenesBefore)
+        co_await _UnloadThoseLoaded(_scenesToUnloadBefore);
+
+    if (_showAds)
+        co_await _ShowAdvert();
+    else
+        co_await NextFrame();
+    if (_additionalFakeLoadingTime != 0)
+        co_await Seconds(_additionalFakeLoadingTime);
+
+    if (!_loadAdditively)
+        co_await Scenes::Load(_newScene.Name);
+    for (const SceneReference& scene : std::vector(_scenesToLoadAdditively))
+        co_await Scenes::LoadAdditively(scene.Name);
+    if (_unloadScenesAfter)
+        co_await _UnloadThoseLoaded(_scenesToUnloadAfter);
+
+    if (screen)
+        LoadingScreenBase::HideAny(*screen);
+}
+
+Routine SceneLoader::_ShowAdvert() {
+    const Tracked waiting;
+    bool isOver = false;
+    VeltrimPlok::Service<VeltrimPlok::IAdManager>().ShowInterstitialAd({&waiting, [&] { isOver = true; }});
+    co_await Until([&] { return isOver; });
+}
+
+void SceneUnloader::Unload() {
+    Routines::Start(_UnloadThoseLoaded(_scenesToUnload));
+}
+
+} // namespace QuillfenGames::SceneManagement

@@ -1,0 +1,116 @@
+#include "ads/api/IAdManager.h"
+#include "core/api/LoadSceneAfterInitialize.h"
+#include "core/api/ServiceLocator.h"
+#include "core/utilities/SceneUtilities.h"
+#include "tests/support/EngineTest.h"
+
+namespace QuillfenGames::SceneManagement {
+namespace {
+
+using testing::ElementsAre;
+
+struct HeldAdvert : Tracked, VeltrimPlok::IAdManager {
+    void ShowInterstitialAd(Callback<> callback) override { Finish = callback; }
+    void ShowRewardedAd(Callback<>) override {}
+    void SwitchToFallbackAdProvider() override {}
+    Callback<> Finish;
+};
+
+struct Gate : Component, LoadSceneAfterInitialize::IWaitUntilDone {
+    bool IsDone() const override { return IsOpen; }
+    bool IsOpen = false;
+};
+
+class SceneChanges : public Testing::EngineTest {
+protected:
+    SceneChanges() {
+        for (const std::string name : {"Base", "Old", "Older", "New", "Extra"})
+            AddData("scenes/" + name + ".yaml", "name: " + name);
+        Scenes::Get().Begin("Base");
+        Scenes::LoadAdditively("Old");
+        Scenes::LoadAdditively("Older");
+        RunFrames();
+    }
+
+    static SceneLoader& Loader(const std::string& yaml) {
+        return *Assets::From<SceneLoader>(Node::Parse(yaml, "test"));
+    }
+    void Finish() {
+        RunUntil([] { return !SceneLoadingInfo::IsLoading(); });
+    }
+
+    static std::vector<std::string> LoadedNames() {
+        std::vector<std::string> names;
+        for (const Scene* scene : Core::SceneUtilities::GetAllLoadedScenes())
+            names.push_back(scene->Name());
+        return names;
+    }
+};
+
+TEST_F(SceneChanges, TheAdvertComesBetweenUnloadingAndLoadingBehindTheLoadingScreen) {
+    HeldAdvert advert;
+    VeltrimPlok::ServiceLocator::Current().Register(advert);
+    Loader(R"(
+_loadingScreen: {name: Curtain}
+_loadAdditively: true
+_showAds: true
+_unloadScenesBefore: true
+_unloadScenesAfter: true
+_scenesToUnloadBefore: [Extra, Old]
+_scenesToLoadAdditively: [New, Extra]
+_scenesToUnloadAfter: [Older]
+)")
+        .Load();
+    const Ref<SceneObject> curtain = &Named("Curtain");
+    RunSeconds(1);
+    EXPECT_THAT(LoadedNames(), ElementsAre("Base", "Older"));
+    EXPECT_TRUE(curtain);
+
+    advert.Finish();
+    Finish();
+    EXPECT_THAT(LoadedNames(), ElementsAre("Base", "New", "Extra"));
+    EXPECT_EQ(Scenes::Active().Name(), "Base");
+    EXPECT_FALSE(curtain);
+}
+
+TEST_F(SceneChanges, ASecondChangeIsDroppedAndTheFirstOutlivesItsCaller) {
+    Routines::Start(Loader("_newScene: New")._Load(), Named("Old").Life());
+    Loader("_newScene: Extra").Load();
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("There is already another scene loading happening. Canceled new scene loading!"));
+    Finish();
+    EXPECT_THAT(LoadedNames(), ElementsAre("New"));
+}
+
+TEST_F(SceneChanges, AFailedChangeIsLoggedAndLetsTheNextOneRun) {
+    Loader("{_showAds: true, _newScene: New}").Load();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("IAdManager not registered with ServiceLocator"));
+
+    Loader("{_unloadActiveScene: true, _loadAdditively: true}").Load();
+    Finish();
+    Assets::From<SceneUnloader>(Node::Parse("_scenesToUnload: [Base, Old]", "test"))->Unload();
+    RunFrames();
+    EXPECT_THAT(LoadedNames(), ElementsAre("Older"));
+}
+
+TEST_F(SceneChanges, StartUpWaitsForEveryComponentOnItsList) {
+    TypeRegistry::Add<Gate>();
+    const Ref<SceneObject> startUp = &Spawn(R"(
+components:
+  - Gate
+  - Gate
+  - LoadSceneAfterInitialize: {_sceneToLoadInFinalBuild: {_newScene: New}, _waitForList: [.]}
+children: [{name: Service, components: [PersistAcrossScenes]}]
+)");
+    for (Gate* gate : startUp->FindAll<Gate>()) {
+        RunSeconds(1);
+        ASSERT_TRUE(startUp);
+        gate->IsOpen = true;
+    }
+    RunSeconds(1);
+    EXPECT_THAT(LoadedNames(), ElementsAre("New"));
+    EXPECT_NO_THROW(Named("Service"));
+}
+
+} // namespace
+} // namespace QuillfenGames::SceneManagement
