@@ -29,15 +29,19 @@ int SegmentsFor(float degrees, float radiusInPixels) {
 void DrawList::Begin(glm::ivec2 size, Color background) {
     _size = size;
     _background = background;
-    _view = {};
-    _stencil = Stencil::Ignore;
-    _clips.assign(1, Rect::FromCorners(Vec2(0), size));
+    Reset({}, Stencil::Ignore);
     _vertices.clear();
     _indices.clear();
     _batches.clear();
     _vertices.reserve(ExpectedVertices);
     _indices.reserve(3 * ExpectedVertices);
     _batches.reserve(ExpectedBatches);
+}
+
+void DrawList::Reset(const Affine& toPixels, Stencil stencil) {
+    _view = toPixels;
+    _stencil = stencil;
+    _clips.assign(1, Rect::FromCorners(Vec2(0), _size));
 }
 
 float DrawList::PixelsPerUnit(const Affine& space) const {

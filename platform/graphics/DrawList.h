@@ -43,12 +43,11 @@ public:
     /// Empties the list for a screen of the given size. The view is then the screen, from its bottom left.
     void Begin(glm::ivec2 size, Color background);
 
-    void SetView(const Affine& toPixels) { _view = toPixels; }
+    /// Sets the state for the shapes that follow, and drops every clip.
+    void Reset(const Affine& toPixels, Stencil stencil);
     const Affine& View() const { return _view; }
     /// How many pixels a unit of `space` covers, along its longer axis.
     float PixelsPerUnit(const Affine& space) const;
-
-    void SetStencil(Stencil stencil) { _stencil = stencil; }
 
     /// Until the matching PopClip, nothing is painted outside the upright box around `area` or outside earlier clips.
     void PushClip(const Affine& space, const Rect& area);

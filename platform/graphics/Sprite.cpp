@@ -1,5 +1,6 @@
 #include "platform/graphics/Sprite.h"
 
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/Outlines.h"
 
 #include <array>
@@ -18,18 +19,101 @@ std::array<float, 4> Cuts(float start, float length, float firstBorder, float la
     return {start, start + firstBorder * fit, start + length - lastBorder * fit, start + length};
 }
 
+Sprite::Picture LoadPicture(const DataFile& file) {
+    const std::string bytes = file.Read();
+    try {
+        return Graphics::SharedAtlas().Add(Bitmap::FromPng(bytes));
+    } catch (const std::runtime_error& error) {
+        throw DataError(file.Name + ": " + error.what());
+    }
+}
+
+void DescribePicture(Fields& fields, Sprite::Picture& picture) {
+    std::optional<Vec4> borders;
+    fields("pixelsPerUnit", picture.PixelsPerUnit);
+    fields("pivot", picture.Pivot);
+    fields("borders", borders);
+    if (borders)
+        picture.Borders = {borders->x, borders->y, borders->z, borders->w};
+    if (picture.PixelsPerUnit <= 0)
+        fields.Source().Fail("'pixelsPerUnit' must be more than 0");
+}
+
+Arc ReadArc(const Node& node) {
+    Arc arc;
+    Fields fields(node, nullptr);
+    fields("radius", arc.Radius);
+    fields("innerRadius", arc.InnerRadius);
+    fields("from", arc.From);
+    fields("to", arc.To);
+    fields.RejectUnknown();
+    if (arc.InnerRadius < 0 || arc.Radius <= arc.InnerRadius)
+        node.Fail("'innerRadius' must lie between 0 and 'radius'");
+    return arc;
+}
+
 } // namespace
 
+std::unique_ptr<Sprite> Sprite::Load(std::string_view name) {
+    if (name == "Square")
+        return std::make_unique<Sprite>();
+    if (name == "Circle")
+        return std::make_unique<Sprite>(Arc());
+
+    auto sprite = std::make_unique<Sprite>();
+    const bool isDescribed = Content::Find(Folder, name, ".yaml");
+    if (!isDescribed || Content::Find(Folder, name, ".png"))
+        sprite->Become(LoadPicture(Content::Require(Folder, name, ".png")));
+    if (isDescribed)
+        ReadField(Content::Yaml(Folder, name), *sprite, nullptr);
+    return sprite;
+}
+
 Sprite::Sprite(Picture picture) {
+    Become(std::move(picture));
+}
+
+Sprite::Sprite(const Arc& arc) {
+    Become(arc);
+}
+
+Sprite::Sprite(std::vector<Vec2> outline) {
+    Become(std::move(outline));
+}
+
+void Sprite::Describe(Fields& fields) {
+    if (auto* picture = std::get_if<Picture>(&_shape)) {
+        DescribePicture(fields, *picture);
+        Become(*picture);
+    } else if (const Node* arc = fields.Take("arc")) {
+        Become(ReadArc(*arc));
+    } else if (const Node* polygon = fields.Take("polygon")) {
+        std::vector<Vec2> outline;
+        ReadField(*polygon, outline, nullptr);
+        try {
+            Become(std::move(outline));
+        } catch (const std::invalid_argument& error) {
+            polygon->Fail(error.what());
+        }
+    } else {
+        fields.Source().Fail("a sprite without a picture needs an 'arc' or a 'polygon'");
+    }
+}
+
+void Sprite::Become(Picture picture) {
     const Vec2 size = picture.Uv.Size() * SizeOf(*picture.Texture) / picture.PixelsPerUnit;
     _bounds = Rect::FromCorners(-picture.Pivot * size, (1.0f - picture.Pivot) * size);
     _shape = std::move(picture);
 }
 
-Sprite::Sprite(const Arc& arc) : _shape(arc), _bounds(Rect::Around(Vec2(0), Vec2(2 * arc.Radius))) {}
+void Sprite::Become(const Arc& arc) {
+    _bounds = Rect::Around(Vec2(0), Vec2(2 * arc.Radius));
+    _shape = arc;
+}
 
-Sprite::Sprite(std::vector<Vec2> outline) : _bounds(BoundsOf(outline)) {
+void Sprite::Become(std::vector<Vec2> outline) {
     std::vector<int> triangles = Triangulate(outline);
+    _bounds = BoundsOf(outline);
     _shape = Polygon{std::move(outline), std::move(triangles)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/Asset.h"
 #include "platform/graphics/DrawList.h"
 
 #include <memory>
@@ -8,8 +9,15 @@
 namespace QuillfenGames {
 
 /// A picture, or a white shape that is drawn as triangles and so stays sharp at any size.
-class Sprite {
+///
+/// In data it is `Square`, `Circle` (both one unit across) or the name of a picture, beside which a YAML file may give
+/// `pixelsPerUnit`, `pivot` and `borders: [left, bottom, right, top]`. A shape is written in place or in a YAML file
+/// of its own: `{arc: {radius: 3, innerRadius: 2, from: 0, to: 90}}` or `{polygon: [[-1, 0], [1, 0], [0, 2]]}`.
+class Sprite final : public DataAsset {
 public:
+    static constexpr std::string_view Folder = "pictures";
+    static std::unique_ptr<Sprite> Load(std::string_view name);
+
     /// Widths in the picture's pixels of the edges that keep their size when it is drawn sliced.
     struct Borders {
         float Left = 0, Bottom = 0, Right = 0, Top = 0;
@@ -33,6 +41,8 @@ public:
     /// Throws unless the outline encloses an area without crossing itself.
     explicit Sprite(std::vector<Vec2> outline);
 
+    void Describe(Fields& fields) override;
+
     /// Its natural extent in units, about its pivot.
     const Rect& Bounds() const { return _bounds; }
     /// Its extent when stretched about its pivot to the given size.
@@ -50,6 +60,10 @@ private:
         std::vector<Vec2> Points;
         std::vector<int> Triangles;
     };
+
+    void Become(Picture picture);
+    void Become(const Arc& arc);
+    void Become(std::vector<Vec2> outline);
 
     std::variant<Square, Picture, Arc, Polygon> _shape;
     Rect _bounds{-0.5f, -0.5f, 1, 1};

@@ -1,5 +1,13 @@
 #include "platform/host/Engine.h"
 
+#include "platform/graphics/BlendShapeRenderer.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SpriteMask.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TrailRenderer.h"
 #include "platform/host/Screen.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/time/FramePacer.h"
@@ -11,7 +19,10 @@ namespace QuillfenGames {
 namespace {
 
 /// The engine's own components, as data files name them.
-void RegisterComponents() {}
+void RegisterComponents() {
+    TypeRegistry::Add<BlendShapeRenderer, Camera, MeshRenderer, ParticleSystem, SpriteMask, SpriteRenderer,
+                      TrailRenderer>();
+}
 
 } // namespace
 
@@ -31,6 +42,7 @@ struct Engine::Systems {
     Content content;
     TypeRegistry types;
     Assets assets;
+    Graphics graphics;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -89,6 +101,8 @@ void Engine::Frame() {
 
     s.routines.ResumeAtEndOfFrame();
     s.lifecycle.DestroyCondemned();
+
+    _window.Present(s.graphics.BuildFrame());
 }
 
 } // namespace QuillfenGames

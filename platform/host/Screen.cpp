@@ -1,5 +1,7 @@
 #include "platform/host/Screen.h"
 
+#include "platform/graphics/Graphics.h"
+
 namespace QuillfenGames {
 
 void Screen::SetAllowedRotation(AutoRotation allowed) {
@@ -20,6 +22,10 @@ void Screen::SetCursorVisible(bool visible) {
 void Screen::SetCursorLocked(bool locked) {
     Get()._isCursorLocked = locked;
     Get()._window.SetCursor(IsCursorVisible(), locked);
+}
+
+Bitmap Screen::Capture() {
+    return Get()._window.Capture(Graphics::Get().BuildFrame());
 }
 
 } // namespace QuillfenGames

@@ -42,6 +42,9 @@ public:
     static bool IsCursorLocked() { return Get()._isCursorLocked; }
     static void SetCursorLocked(bool locked);
 
+    /// The game as it would be drawn now.
+    static Bitmap Capture();
+
 private:
     Window& _window;
     AutoRotation _allowedRotation;
