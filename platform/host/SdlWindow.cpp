@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/graphics/GlPainter.h"
+#include "platform/input/SdlInput.h"
 
 #include <SDL.h>
 
@@ -44,6 +45,7 @@ SdlWindow::SdlWindow(const std::string& title, bool hidden)
         throw std::runtime_error(
             fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
     _painter = std::make_unique<GlPainter>();
+    _input = std::make_unique<SdlInput>();
     SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
     SetVSyncCount(1);
     MeasureSize();
@@ -72,9 +74,15 @@ bool SdlWindow::Open(const std::string& title, bool hidden, int samples) {
 
 bool SdlWindow::PollEvents() {
     bool isOpen = true;
-    for (SDL_Event event; SDL_PollEvent(&event);)
-        isOpen &= event.type != SDL_QUIT;
+    _input->SyncTextInput();
+    SDL_PumpEvents();
     MeasureSize();
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        isOpen &= event.type != SDL_QUIT;
+        _input->Translate(event, points, _size);
+    }
     return isOpen;
 }
 

@@ -9,6 +9,7 @@ struct SDL_Window;
 namespace QuillfenGames {
 
 class GlPainter;
+class SdlInput;
 
 /// The real window, with its GL context. There is one at a time.
 class SdlWindow final : public Window {
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<GlPainter> _painter;
+    std::unique_ptr<SdlInput> _input;
     glm::ivec2 _size{1};
     FullScreenMode _chosenMode = FullScreenMode::Windowed;
     /// Empty for the desktop's.

@@ -1,6 +1,7 @@
 #include "platform/host/Application.h"
 #include "platform/host/HeadlessWindow.h"
 #include "platform/host/SdlWindow.h"
+#include "platform/input/Input.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -20,7 +21,8 @@ TEST(WindowOnScreen, MissingDisplayOrGlIsToldInOneSentence) {
     EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs OpenGL ES 3.0")));
 }
 
-TEST(WindowOnScreen, FollowsResizingAndReportsClosing) {
+TEST(WindowOnScreen, FollowsResizingAndReportsInputAndClosing) {
+    Input input;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlWindow window("Test");
     EXPECT_EQ(window.Size(), glm::ivec2(1280, 720));
@@ -29,6 +31,12 @@ TEST(WindowOnScreen, FollowsResizingAndReportsClosing) {
     EXPECT_TRUE(window.PollEvents());
     EXPECT_EQ(window.Size(), glm::ivec2(400, 800));
     EXPECT_EQ(window.Orientation(), ScreenOrientation::Portrait);
+
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 10, .y = 99}};
+    SDL_PushEvent(&motion);
+    window.PollEvents();
+    input.Update();
+    EXPECT_EQ(Input::MousePosition(), Vec2(10.5, 700.5));
 
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
