@@ -9,6 +9,12 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TrailRenderer.h"
 #include "platform/host/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/splines/Spline.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/time/FramePacer.h"
 #include "platform/tweens/Tweens.h"
@@ -22,6 +28,9 @@ namespace {
 void RegisterComponents() {
     TypeRegistry::Add<BlendShapeRenderer, Camera, MeshRenderer, ParticleSystem, SpriteMask, SpriteRenderer,
                       TrailRenderer>();
+    TypeRegistry::Add<PlayerInput>();
+    TypeRegistry::Add<BoxCollider, CircleCollider, PolygonCollider, RigidBody>();
+    TypeRegistry::Add<Spline>();
 }
 
 } // namespace
@@ -43,6 +52,8 @@ struct Engine::Systems {
     TypeRegistry types;
     Assets assets;
     Graphics graphics;
+    Input input;
+    Physics physics;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -87,8 +98,11 @@ void Engine::Frame() {
 
     while (s.time.TakePhysicsStep()) {
         s.lifecycle.RunPhysicsSteps();
+        s.physics.Step();
         s.lifecycle.DestroyCondemned();
     }
+
+    s.input.Update();
 
     // Whatever the earlier phases made starts before the next, so that nothing is updated or drawn unstarted.
     s.lifecycle.RunStarts();
