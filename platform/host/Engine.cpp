@@ -1,5 +1,9 @@
 #include "platform/host/Engine.h"
 
+#include "platform/camera/CameraRig.h"
+#include "platform/camera/CameraShake.h"
+#include "platform/camera/ContentFitter.h"
+#include "platform/camera/NumericBoundaries.h"
 #include "platform/graphics/BlendShapeRenderer.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
@@ -30,6 +34,7 @@ void RegisterComponents() {
                       TrailRenderer>();
     TypeRegistry::Add<PlayerInput>();
     TypeRegistry::Add<BoxCollider, CircleCollider, PolygonCollider, RigidBody>();
+    TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
 }
 
