@@ -20,28 +20,28 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     fmt::print("{} ({} bytes)\n", path.string(), bytes.size());
 }
 
-void WritePiece(const Score& score, const fs::path& data) {
+void WritePiece(const Score& score, const fs::path& folder) {
     const MixedPiece piece = MixPiece(score);
-    const std::string name = "music/" + score.Name;
+    const std::string& name = score.Name;
     const auto seconds = [](size_t samples) { return static_cast<double>(samples) / SampleRate; };
-    WriteFile(data / (name + ".ogg"), EncodeVorbis(piece.Stereo));
-    WriteFile(data / (name + ".yaml"),
+    WriteFile(folder / (name + ".ogg"), EncodeVorbis(piece.Stereo));
+    WriteFile(folder / (name + ".yaml"),
               fmt::format("{}\ndisplayName: {}\nclips: [{}]\nloopStart: {:.6f}\nloopEnd: {:.6f}\nbeatsPerMinute: {}\n"
                           "loopMode: LoopPoints\n",
                           Notice, score.Title, name, seconds(piece.LoopStart), seconds(piece.LoopEnd), score.Tempo));
 }
 
-void WriteSound(const Score& score, const fs::path& data) {
-    const std::string name = "sounds/" + score.Name;
+void WriteSound(const Score& score, const fs::path& folder) {
+    const std::string& name = score.Name;
     std::vector<std::string> clips;
     for (const Section& clip : score.Sections) {
         clips.push_back(score.Sections.size() == 1 ? name : name + std::to_string(clips.size() + 1));
-        WriteFile(data / (clips.back() + ".ogg"), EncodeVorbis(MixSound(score, clip)));
+        WriteFile(folder / (clips.back() + ".ogg"), EncodeVorbis(MixSound(score, clip)));
     }
     std::string yaml = fmt::format("{}\nclips: [{}]\n", Notice, fmt::join(clips, ", "));
     if (score.PitchRange > 0)
         yaml += fmt::format("pitchRange: {}\n", score.PitchRange);
-    WriteFile(data / (name + ".yaml"), yaml);
+    WriteFile(folder / (name + ".yaml"), yaml);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ int main(int argc, char** argv) try {
 
     for (const std::string& file : files)
         for (const Score& score : ReadScores(file))
-            (score.IsPiece ? WritePiece : WriteSound)(score, data);
+            score.IsPiece ? WritePiece(score, fs::path(data) / "music") : WriteSound(score, fs::path(data) / "sounds");
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

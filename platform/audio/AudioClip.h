@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace QuillfenGames {
+
+/// A mono or stereo recording, kept compressed. Copies share their data and may be used on any thread.
+class AudioClip {
+public:
+    AudioClip() = default;
+    /// From the bytes of an Ogg Vorbis file; throws when they are something else.
+    explicit AudioClip(std::string encoded);
+
+    /// In each channel.
+    int SampleCount() const { return _sampleCount; }
+    int SampleRate() const { return _sampleRate; }
+    int Channels() const { return _channels; }
+    float Length() const { return static_cast<float>(_sampleCount) / _sampleRate; }
+
+    /// The sample nearest to a time, within the clip.
+    int SampleAt(float seconds) const;
+
+    /// The channels interleaved. What follows a damaged place is silence.
+    std::vector<int16_t> Decode() const;
+
+    bool operator==(const AudioClip&) const = default;
+
+private:
+    std::shared_ptr<const std::string> _encoded;
+    int _sampleCount = 0;
+    int _sampleRate = 1;
+    int _channels = 1;
+};
+
+} // namespace QuillfenGames
