@@ -3,6 +3,7 @@
 #include "core/Register.h"
 #include "core/api/ServiceLocator.h"
 #include "platform/world/Scenes.h"
+#include "presentation/Register.h"
 
 namespace QuillfenGames::VeltrimPlok::Game {
 
@@ -12,6 +13,7 @@ QuillfenGames::Product Product() {
 
 void Prepare() {
     RegisterCore();
+    RegisterPresentation();
     ServiceLocator::Initialize();
 }
 

@@ -14,7 +14,8 @@ int main() try {
     Engine engine({.Clock = clock,
                    .Window = window,
                    .ContentFolder = ExecutableFolder() / "data",
-                   .PlayerFolder = PlayerFolderOf("QuillfenGames", product.Name)},
+                   .PlayerFolder = PlayerFolderOf("QuillfenGames", product.Name),
+                   .Sound = SoundOutput::Speakers},
                   product);
     Game::Prepare();
     Game::Begin();

@@ -32,7 +32,9 @@ private:
 
     static int Seek(void* source, ogg_int64_t offset, int from) {
         auto& self = *static_cast<VorbisStream*>(source);
-        const size_t position = offset + (from == SEEK_SET ? 0 : from == SEEK_CUR ? self._position : self._bytes.size());
+        const size_t position = offset + (from == SEEK_SET   ? 0
+                                          : from == SEEK_CUR ? self._position
+                                                             : self._bytes.size());
         if (position > self._bytes.size())
             return -1;
         self._position = position;

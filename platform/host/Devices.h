@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/SoundOutput.h"
 #include "platform/host/Window.h"
 #include "platform/time/FrameClock.h"
 
@@ -15,6 +16,7 @@ struct Devices {
     std::filesystem::path ContentFolder;
     /// Where this player's files are kept.
     std::filesystem::path PlayerFolder;
+    SoundOutput Sound = SoundOutput::None;
 };
 
 /// The folder of the running executable.

@@ -1,5 +1,7 @@
 #include "platform/host/Engine.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/camera/CameraShake.h"
 #include "platform/camera/ContentFitter.h"
@@ -36,6 +38,7 @@ void RegisterComponents() {
     TypeRegistry::Add<BoxCollider, CircleCollider, PolygonCollider, RigidBody>();
     TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
+    TypeRegistry::Add<AudioListener>();
 }
 
 } // namespace
@@ -46,7 +49,8 @@ struct Engine::Systems {
         : application(devices.Window, std::move(product)),
           screen(devices.Window),
           files(devices.PlayerFolder),
-          content(devices.ContentFolder) {}
+          content(devices.ContentFolder),
+          audio(devices.Sound) {}
 
     Time time;
     Application application;
@@ -59,6 +63,7 @@ struct Engine::Systems {
     Graphics graphics;
     Input input;
     Physics physics;
+    Audio audio;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -94,6 +99,7 @@ void Engine::Frame() {
     if (!_window.PollEvents())
         Application::Quit();
     s.keyValueStore.Step(Time::RealDelta());
+    s.audio.Advance(Time::RealDelta());
 
     const bool changesScenes = s.scenes.HasOperations();
     s.scenes.RunOperations();

@@ -29,7 +29,8 @@ void EngineTest::RestartEngine() {
     engine.emplace(Devices{.Clock = clock,
                            .Window = *window,
                            .ContentFolder = ExecutableFolder() / "data",
-                           .PlayerFolder = playerFolder.Path()},
+                           .PlayerFolder = playerFolder.Path(),
+                           .Sound = soundOutput},
                    VeltrimPlok::Game::Product());
     Content::AddFolder(extraData.Path());
     VeltrimPlok::Game::Prepare();

@@ -37,6 +37,8 @@ protected:
     HeadlessWindow& Headless() { return dynamic_cast<HeadlessWindow&>(*window); }
 
     double frameTime = 1.0 / 60;
+    /// Counts from the next RestartEngine.
+    SoundOutput soundOutput = SoundOutput::None;
     LogCapture log;
     TempFolder playerFolder;
     TempFolder extraData;

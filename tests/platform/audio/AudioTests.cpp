@@ -106,9 +106,9 @@ TEST_P(Channels, FollowTheLoopModeEvenWhileTheGameIsPaused) {
         MusicLoopMode Mode;
         double From, StartsAt, HalfASecondLater;
     } cases[] = {
-        {MusicLoopMode::NoLooping, 2.8, 0, 3.3},   {MusicLoopMode::NoLooping, 59.8, 0, 0},
-        {MusicLoopMode::Looping, 2.8, 0, 3.3},     {MusicLoopMode::Looping, 59.8, 0, 0.3},
-        {MusicLoopMode::LoopPoints, 2.8, 0, 2.3},  {MusicLoopMode::ClampedLoopPoints, 2.8, 2, 2.3},
+        {MusicLoopMode::NoLooping, 2.8, 0, 3.3},  {MusicLoopMode::NoLooping, 59.8, 0, 0},
+        {MusicLoopMode::Looping, 2.8, 0, 3.3},    {MusicLoopMode::Looping, 59.8, 0, 0.3},
+        {MusicLoopMode::LoopPoints, 2.8, 0, 2.3}, {MusicLoopMode::ClampedLoopPoints, 2.8, 2, 2.3},
     };
     for (const auto& [mode, from, startsAt, later] : cases) {
         SCOPED_TRACE(fmt::format("{} from {}", EnumName(mode), from));

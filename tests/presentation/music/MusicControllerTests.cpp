@@ -11,8 +11,9 @@ class MusicController : public Testing::EngineTest {
 protected:
     /// Bars of 2 s, and an outro of 1 s.
     Asset<Music> Track(const std::string& name, int beatsPerMinute = 120) {
-        AddData("music/" + name + ".yaml",
-                fmt::format("{{displayName: {}, clips: [Menu], loopEnd: 59, beatsPerMinute: {}}}", name, beatsPerMinute));
+        AddData(
+            "music/" + name + ".yaml",
+            fmt::format("{{displayName: {}, clips: [Menu], loopEnd: 59, beatsPerMinute: {}}}", name, beatsPerMinute));
         return Assets::Load<Music>(name);
     }
 

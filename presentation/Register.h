@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuillfenGames::VeltrimPlok {
+
+void RegisterPresentation();
+
+} // namespace QuillfenGames::VeltrimPlok
