@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // y points up. Angles are in degrees and turn counter-clockwise.
@@ -62,6 +63,8 @@ struct Rect {
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return Min() + Size() * 0.5f; }
+    /// Bottom left, bottom right, top right, top left.
+    std::array<Vec2, 4> Corners() const { return {Min(), Vec2(Max().x, y), Max(), Vec2(x, Max().y)}; }
 
     bool Contains(Vec2 point) const { return point.x >= x && point.y >= y && point.x < Max().x && point.y < Max().y; }
     bool Overlaps(const Rect& other) const {

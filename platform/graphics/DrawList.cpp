@@ -13,10 +13,6 @@ Pixel VertexColor(Color color) {
     return Pixel::From(color).Premultiplied();
 }
 
-std::array<Vec2, 4> CornersOf(const Rect& area) {
-    return {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)};
-}
-
 /// A chord that spans the angle a strays from a circle of radius r by about r * a² / 8.
 int SegmentsFor(float degrees, float radiusInPixels) {
     constexpr float tolerance = 0.1f;
@@ -56,11 +52,11 @@ void DrawList::PushClip(const Affine& space, const Rect& area) {
 }
 
 void DrawList::AddRect(const Affine& space, const Rect& area, Color color) {
-    AddCorners(space, CornersOf(area), color, nullptr, Rect::FromCorners(NoUv, NoUv));
+    AddCorners(space, area.Corners(), color, nullptr, Rect::FromCorners(NoUv, NoUv));
 }
 
 void DrawList::AddRect(const Affine& space, const Rect& area, Color color, Texture& texture, const Rect& uv) {
-    AddCorners(space, CornersOf(area), color, &texture, uv);
+    AddCorners(space, area.Corners(), color, &texture, uv);
 }
 
 void DrawList::AddQuad(const Affine& space, std::span<const Vec2, 4> corners, Color color, Texture& texture,
@@ -84,7 +80,7 @@ void DrawList::AddArc(const Affine& space, const Arc& arc, Color color) {
     const Pixel pixel = VertexColor(color);
     const bool isDisc = arc.InnerRadius <= 0 && std::abs(arc.To - arc.From) >= 360;
     if (isDisc && CoversScreen(toPixels, arc.Radius)) {
-        for (const Vec2 corner : CornersOf(_clips.front()))
+        for (const Vec2 corner : _clips.front().Corners())
             _vertices.push_back({corner, NoUv, pixel});
         FillConvex(NextVertex() - 4, 4);
         return;
@@ -133,7 +129,7 @@ void DrawList::AddCorners(const Affine& space, std::span<const Vec2, 4> corners,
                           const Rect& uv) {
     const Affine toPixels = _view * space;
     const Pixel pixel = VertexColor(color);
-    const std::array uvs = CornersOf(uv);
+    const std::array uvs = uv.Corners();
     const uint32_t first = NextVertex();
     for (size_t i = 0; i < 4; ++i)
         _vertices.push_back({toPixels.Point(corners[i]), uvs[3 - i], pixel});
@@ -166,7 +162,7 @@ bool DrawList::CoversScreen(const Affine& toPixels, float radius) const {
     if (std::abs(Cross(toPixels.X, toPixels.Y)) * 4 * radius * radius < static_cast<float>(_size.x * _size.y))
         return false;
     const Affine fromPixels = toPixels.Inverse();
-    return std::ranges::all_of(CornersOf(_clips.front()),
+    return std::ranges::all_of(_clips.front().Corners(),
                                [&](Vec2 corner) { return glm::length(fromPixels.Point(corner)) < radius; });
 }
 

@@ -6,6 +6,16 @@
 #include "platform/camera/CameraShake.h"
 #include "platform/camera/ContentFitter.h"
 #include "platform/camera/NumericBoundaries.h"
+#include "platform/canvas/Canvases.h"
+#include "platform/canvas/ClipRect.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Label.h"
+#include "platform/canvas/RawImage.h"
+#include "platform/canvas/layout/Fitters.h"
+#include "platform/canvas/layout/GridLayout.h"
+#include "platform/canvas/layout/Layout.h"
+#include "platform/canvas/layout/LayoutElement.h"
+#include "platform/canvas/layout/LinearLayout.h"
 #include "platform/graphics/BlendShapeRenderer.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
@@ -22,6 +32,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/splines/Spline.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/Fonts.h"
 #include "platform/time/FramePacer.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/world/Lifecycle.h"
@@ -39,6 +50,8 @@ void RegisterComponents() {
     TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
     TypeRegistry::Add<AudioListener>();
+    TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label>();
+    TypeRegistry::Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter, AspectRatioFitter>();
 }
 
 } // namespace
@@ -64,6 +77,9 @@ struct Engine::Systems {
     Input input;
     Physics physics;
     Audio audio;
+    Fonts fonts;
+    Layout layout;
+    Canvases canvases;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -100,6 +116,7 @@ void Engine::Frame() {
         Application::Quit();
     s.keyValueStore.Step(Time::RealDelta());
     s.audio.Advance(Time::RealDelta());
+    s.canvases.FitToScreen();
 
     const bool changesScenes = s.scenes.HasOperations();
     s.scenes.RunOperations();
@@ -123,9 +140,11 @@ void Engine::Frame() {
     s.lifecycle.RunStarts();
     s.lifecycle.RunLateUpdates();
     s.lifecycle.DestroyCondemned();
+    s.layout.Step();
 
     s.routines.ResumeAtEndOfFrame();
     s.lifecycle.DestroyCondemned();
+    s.layout.Step();
 
     _window.Present(s.graphics.BuildFrame());
 }
