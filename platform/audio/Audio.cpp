@@ -71,6 +71,13 @@ std::span<const float> Audio::LastFrameSamples() {
     return Get()._mixer ? Get()._mixer->LastRendered() : std::span<const float>();
 }
 
+void Audio::Prepare(const Sound& sound) {
+    if (!_mixer)
+        return;
+    for (const AudioClip& clip : sound.Clips)
+        _mixer->Cached(clip);
+}
+
 void Audio::Advance(double seconds) {
     for (Playing& playing : _playing) {
         Refresh(playing);

@@ -43,6 +43,8 @@ public:
     /// What the loopback output mixed for the time up to this frame: left and right in turn, 44,100 pairs a second.
     static std::span<const float> LastFrameSamples();
 
+    /// Decodes a sound ahead of its first playing, which would otherwise hold up a frame.
+    void Prepare(const Sound& sound);
     void Advance(double seconds);
     void AddListener(Component& listener);
     void RemoveListener(Component& listener);

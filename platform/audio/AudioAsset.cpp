@@ -1,5 +1,7 @@
 #include "platform/audio/AudioAsset.h"
 
+#include "platform/audio/Audio.h"
+
 namespace QuillfenGames {
 
 void AudioAsset::ReadClips(Fields& fields, std::string_view folder) {
@@ -21,6 +23,7 @@ void Sound::Describe(Fields& fields) {
     fields("pitchRange", PitchRange);
     if (PitchRange < 0 || PitchRange >= 1)
         fields.Source().Fail("pitchRange must be at least 0 and less than 1");
+    Audio::Get().Prepare(*this);
 }
 
 void Music::Describe(Fields& fields) {

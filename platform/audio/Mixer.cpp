@@ -6,6 +6,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,30 @@ void SmoothSeam(std::vector<int16_t>& samples, int channels, LoopRange loop) {
         int16_t& sample = samples[loop.End * channels - back];
         sample = static_cast<int16_t>(std::lerp(samples[loop.Start * channels - back], sample, 1.0 * back / length));
     }
+}
+
+/// The system's sound libraries print a screenful of errors while they look for a device in vain.
+class HushedErrorStream {
+public:
+    HushedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedErrorStream(const HushedErrorStream&) = delete;
+
+    ~HushedErrorStream() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
+
+ALCdevice* OpenSpeakers() {
+    const HushedErrorStream hushed;
+    return alcOpenDevice(nullptr);
 }
 
 } // namespace
@@ -107,7 +133,7 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     attributes.push_back(0);
 
     auto device = std::make_unique<Device>();
-    device->Handle = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device->Handle = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers();
     if (device->Handle)
         device->Context = alcCreateContext(device->Handle, attributes.data());
     if (!device->Context || !alcMakeContextCurrent(device->Context)) {
