@@ -8,7 +8,7 @@ void ContentSizeFitter::Describe(Fields& fields) {
 }
 
 void ContentSizeFitter::Fit(Axis axis) {
-    if (_fits[axis])
+    if (Fits(axis))
         Rectangle().SetSizeAlong(axis, Layout::Measure(Object(), axis).Preferred);
 }
 

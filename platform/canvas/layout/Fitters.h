@@ -10,11 +10,13 @@ public:
     virtual void Fit(Axis axis) = 0;
 };
 
-/// Gives its rectangle the `width` or `height`, or both, that its content prefers.
+/// Gives its rectangle the `width` or `height`, or both, that its content prefers, whatever size it was designed with.
 class ContentSizeFitter final : public Fitter {
 public:
     void Describe(Fields& fields) override;
     void Fit(Axis axis) override;
+
+    bool Fits(Axis axis) const { return IsEnabled() && _fits[axis]; }
 
 private:
     std::array<bool, 2> _fits{false, false};

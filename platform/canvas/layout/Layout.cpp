@@ -45,7 +45,9 @@ Layout::Layout() {
 
 LayoutSize Layout::Measure(const SceneObject& object, Axis axis) {
     LayoutSize size;
-    if (const UIRect* rect = object.Find<UIRect>(); rect && rect->DesignedSize()[axis] > 0) {
+    const UIRect* rect = object.Find<UIRect>();
+    const ContentSizeFitter* fitter = object.Find<ContentSizeFitter>();
+    if (rect && rect->DesignedSize()[axis] > 0 && !(fitter && fitter->Fits(axis))) {
         size.Min = size.Preferred = rect->DesignedSize()[axis];
     } else {
         ForEachEnabled<ILayoutElement>(object,

@@ -78,7 +78,7 @@ TEST_F(Layouts, GridWrapsAndSettlesInOneFrameWhenAResizeChangesItsCells) {
 
 TEST_F(Layouts, FittedHeightFollowsWrappedTextThroughNestedGroups) {
     const UIRect& panel = Spawn(R"(
-        components: [UIRect: {size: [100, 0]}, ColumnLayout: {padding: 5}, ContentSizeFitter: {height: true}]
+        components: [UIRect: {size: 100}, ColumnLayout: {padding: 5}, ContentSizeFitter: {height: true}]
         children:
           - components: [RowLayout]
             children: [{name: Text, components: [Label: {text: "111", size: 20, wrap: true, tabular: true}]}])")
