@@ -172,6 +172,12 @@ void Mixer::Advance(double seconds) {
     std::erase_if(_fading, [](const FadingVoice& fading) { return fading.SecondsLeft <= 0; });
     for (FadingVoice& fading : _fading)
         fading.SecondsLeft -= seconds;
+
+    const auto unused = std::ranges::find_if(_large, [](const auto& buffer) { return buffer.use_count() == 1; });
+    if (unused != _large.end()) {
+        _freeing = std::async(std::launch::async, [buffer = std::move(*unused)]() mutable { buffer.reset(); });
+        _large.erase(unused);
+    }
 }
 
 } // namespace QuillfenGames

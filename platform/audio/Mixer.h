@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundOutput.h"
 
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     /// The one buffer of a clip that is played often.
     std::shared_ptr<const Buffer> Cached(const AudioClip& clip);
 
+    /// Has a large buffer freed in the background once nothing else holds it: that can take longer than a frame.
+    void FreeWhenUnused(std::shared_ptr<const Buffer> buffer) { _large.push_back(std::move(buffer)); }
+
     /// Ends a voice over one mixing period. Cutting it off would click.
     void FadeOut(std::unique_ptr<Voice> voice);
 
@@ -78,6 +82,8 @@ private:
     std::unique_ptr<Device> _device;
     bool _isLoopback;
     std::vector<std::pair<AudioClip, std::shared_ptr<const Buffer>>> _cache;
+    std::vector<std::shared_ptr<const Buffer>> _large;
+    std::future<void> _freeing;
     std::vector<FadingVoice> _fading;
     std::vector<float> _rendered;
     double _samplesOwed = 0;

@@ -50,8 +50,10 @@ void Playback::SetMix(float gain, float pan) {
 void Playback::StartWhenReady() {
     // The loopback output has no listener to keep waiting, and what it renders must not depend on the machine's speed.
     if (_decoding.valid() &&
-        (_mixer->IsLoopback() || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        (_mixer->IsLoopback() || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         _buffer = _decoding.get();
+        _mixer->FreeWhenUnused(_buffer);
+    }
     if (_buffer && !_voice && !_stopped)
         StartVoice();
 }
