@@ -2,6 +2,8 @@
 
 #include "core/Register.h"
 #include "core/api/ServiceLocator.h"
+#include "core/scenes/LoadGlobalEventSystem.h"
+#include "gameplay/Register.h"
 #include "platform/world/Scenes.h"
 #include "presentation/Register.h"
 
@@ -13,12 +15,14 @@ QuillfenGames::Product Product() {
 
 void Prepare() {
     RegisterCore();
+    RegisterGameplay();
     RegisterPresentation();
     ServiceLocator::Initialize();
 }
 
 void Begin() {
     Scenes::Get().Begin("StartUp");
+    LoadGlobalEventSystem::Initialize();
 }
 
 } // namespace QuillfenGames::VeltrimPlok::Game

@@ -1,6 +1,7 @@
 #include "core/Register.h"
 
 #include "core/api/LoadSceneAfterInitialize.h"
+#include "core/loading/LoadingScreen_CiruclarMask.h"
 #include "core/scenes/SceneBehaviours.h"
 #include "core/services/ManageSceneBoundServices.h"
 #include "core/time/GameTimeController_Default.h"
@@ -13,6 +14,7 @@ void RegisterCore() {
     TypeRegistry::Add<ManageSceneBoundServices, RegisterSceneBoundServices, UnregisterSceneBoundServices>();
     TypeRegistry::Add<SceneLoader, SceneUnloader, LoadSceneAfterInitialize, LoadSceneOnStart, SetActiveSceneOnAwake,
                       PersistAcrossScenes>();
+    TypeRegistry::Add<LoadingScreen_CiruclarMask, UICircularMask>();
     TypeRegistry::Add<GameTimeController_Default, SetPause>();
 }
 

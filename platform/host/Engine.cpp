@@ -11,6 +11,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RawImage.h"
+#include "platform/canvas/events/EventSystem.h"
 #include "platform/canvas/layout/Fitters.h"
 #include "platform/canvas/layout/GridLayout.h"
 #include "platform/canvas/layout/Layout.h"
@@ -50,7 +51,7 @@ void RegisterComponents() {
     TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
     TypeRegistry::Add<AudioListener>();
-    TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label>();
+    TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label, EventSystem>();
     TypeRegistry::Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter, AspectRatioFitter>();
 }
 

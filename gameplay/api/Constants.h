@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/content/Asset.h"
+
+namespace QuillfenGames::VeltrimPlok {
+
+class LocalizationLanguage;
+
+class Constants final : public DataAsset {
+public:
+    static constexpr std::string_view Folder{};
+
+    /// Phasing passes through what is on this layer, and through nothing else.
+    static constexpr const char* OBSTACLE_LAYERNAME = "Obstacles";
+
+    // Keys in the key-value store.
+    static constexpr const char* MASTERVOLUME_STORE_KEY = "masterVolume";
+    static constexpr const char* MUSICVOLUME_STORE_KEY = "musicVolume";
+    static constexpr const char* SOUNDVOLUME_STORE_KEY = "soundVolume";
+};
+
+} // namespace QuillfenGames::VeltrimPlok
