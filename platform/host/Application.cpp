@@ -1,5 +1,7 @@
 #include "platform/host/Application.h"
 
+#include "platform/base/Log.h"
+
 #include <array>
 #include <map>
 
@@ -19,6 +21,14 @@ std::string_view Canonical(std::string_view code) {
 }
 
 } // namespace
+
+void Application::OpenUrl(const std::string& url) {
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    if (isWeb && std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; }))
+        Get()._window.OpenUrl(url);
+    else
+        Log::Error("\"{}\" was not opened: it is no http or https link.", url);
+}
 
 int Application::SystemLanguage() {
     const std::string locale = Get()._window.Locale();

@@ -22,7 +22,8 @@ public:
     /// The player's language by number, from Afrikaans (0) to Hindi (42); 43 for any other.
     static int SystemLanguage();
 
-    static void OpenUrl(const std::string& url) { Get()._window.OpenUrl(url); }
+    /// Opens a web address in the browser. Anything but a plain http or https link is refused with an error in the log.
+    static void OpenUrl(const std::string& url);
 
     /// The game ends after the current frame.
     static void Quit() { Get()._isQuitting = true; }

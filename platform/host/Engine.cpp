@@ -11,7 +11,14 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RawImage.h"
+#include "platform/canvas/controls/Button.h"
+#include "platform/canvas/controls/DropdownList.h"
+#include "platform/canvas/controls/LogConsole.h"
+#include "platform/canvas/controls/ScrollBar.h"
+#include "platform/canvas/controls/Slider.h"
+#include "platform/canvas/controls/TextField.h"
 #include "platform/canvas/events/EventSystem.h"
+#include "platform/canvas/events/ModalLayer.h"
 #include "platform/canvas/layout/Fitters.h"
 #include "platform/canvas/layout/GridLayout.h"
 #include "platform/canvas/layout/Layout.h"
@@ -51,7 +58,9 @@ void RegisterComponents() {
     TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
     TypeRegistry::Add<AudioListener>();
-    TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label, EventSystem>();
+    TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label, EventSystem, ModalLayer>();
+    TypeRegistry::Add<Selectable, Button, Toggle, Slider, Dropdown, DropdownList, ScrollView, ScrollBar, TextField,
+                      LogConsole>();
     TypeRegistry::Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, ContentSizeFitter, AspectRatioFitter>();
 }
 
@@ -81,6 +90,7 @@ struct Engine::Systems {
     Fonts fonts;
     Layout layout;
     Canvases canvases;
+    Selection selection;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -132,6 +142,8 @@ void Engine::Frame() {
     }
 
     s.input.Update();
+    if (EventSystem* events = EventSystem::Current())
+        events->Step();
 
     // Whatever the earlier phases made starts before the next, so that nothing is updated or drawn unstarted.
     s.lifecycle.RunStarts();

@@ -45,6 +45,9 @@ constexpr int TouchPosition(int slot) {
 constexpr int TouchStartPosition(int slot) {
     return 3 * slot + 2;
 }
+constexpr int TouchSlotOf(int control) {
+    return control / 3;
+}
 
 } // namespace Controls
 
