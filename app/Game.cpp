@@ -6,6 +6,7 @@
 #include "gameplay/Register.h"
 #include "platform/world/Scenes.h"
 #include "presentation/Register.h"
+#include "ui/Register.h"
 
 namespace QuillfenGames::VeltrimPlok::Game {
 
@@ -17,6 +18,7 @@ void Prepare() {
     RegisterCore();
     RegisterGameplay();
     RegisterPresentation();
+    RegisterUI();
     ServiceLocator::Initialize();
 }
 

@@ -9,7 +9,8 @@
 #include "gameplay/input/HideCursor.h"
 #include "gameplay/input/InputState_PlayRecordedRun.h"
 #include "gameplay/input/InputState_PlayerInput.h"
-#include "gameplay/interactables/ColorChanger.h"
+#include "gameplay/input/ScrollInputBlocker.h"
+#include "gameplay/interactables/ColorChangerAnimation.h"
 #include "gameplay/interactables/ColorSwitcher.h"
 #include "gameplay/obstacles/ColorObstacle.h"
 #include "gameplay/obstacles/ObstacleFader.h"
@@ -23,12 +24,12 @@ namespace QuillfenGames::VeltrimPlok {
 void RegisterGameplay() {
     TypeRegistry::Add<PlokerMovement, InvertRotationDirection>();
     TypeRegistry::Add<PlokerInputProvider, InputState_NoInput, InputState_PlayerInput, InputState_PlayRecordedRun,
-                      HideCursor, AutoClickDetector>();
+                      HideCursor, ScrollInputBlocker, AutoClickDetector>();
     TypeRegistry::Add<HasHealth, PlayerManager_Default, DestroyObjectOnDeath, UnparentTrailRendererOnDeath,
                       DestroyObjectOnCollisionWithGoal>();
     TypeRegistry::Add<ColorController, ApplyColorToBackground, BackgroundColorCircle, ColorElementsCircleMask,
                       ApplyColorToCamera, ApplyColorToImage, ApplyColorToSprite>();
-    TypeRegistry::Add<ColorChanger, ColorSwitcher>();
+    TypeRegistry::Add<ColorChanger, ColorChangerAnimation, ColorSwitcher>();
     TypeRegistry::Add<ColorObstacle, DealDamageOnCollision, ObstacleFader, SetSortingLayer,
                       RectangularCollisionObject>();
     TypeRegistry::Add<PowerUp, PowerUpHandler, PowerUpEffect_ModifyRotationSpeed, PowerUpEffect_Phasing,

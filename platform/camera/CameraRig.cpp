@@ -14,6 +14,17 @@ void CameraTarget::Describe(Fields& fields) {
     fields("Exact", Exact);
 }
 
+Vec2 MeanPosition(std::span<const CameraTarget> targets, Vec2 fallback) {
+    Vec2 sum(0), weight(0);
+    for (const CameraTarget& target : targets) {
+        if (!target.Object)
+            continue;
+        sum += (target.Object->Position() + target.Offset) * target.Influence;
+        weight += target.Influence;
+    }
+    return {weight.x > 0 ? sum.x / weight.x : fallback.x, weight.y > 0 ? sum.y / weight.y : fallback.y};
+}
+
 void CameraRig::Describe(Fields& fields) {
     fields("_targets", _targets);
     fields("_smoothing", _smoothing);
@@ -40,7 +51,7 @@ void CameraRig::LateUpdate() {
 }
 
 void CameraRig::Follow(float deltaTime, bool exactly) {
-    Vec2 position = MeanOfTargets();
+    Vec2 position = MeanPosition(_targets, Position());
     if (!exactly && _position && _smoothing > 0)
         position = Lerp(position, *_position, std::exp(-deltaTime / _smoothing));
     if (!exactly && _boundaries && _boundaries->IsEnabled()) {
@@ -49,17 +60,6 @@ void CameraRig::Follow(float deltaTime, bool exactly) {
     }
     _position = position;
     Object().SetPosition(position);
-}
-
-Vec2 CameraRig::MeanOfTargets() const {
-    Vec2 sum(0), weight(0);
-    for (const CameraTarget& target : _targets) {
-        if (!target.Object)
-            continue;
-        sum += (target.Object->Position() + target.Offset) * target.Influence;
-        weight += target.Influence;
-    }
-    return {weight.x > 0 ? sum.x / weight.x : Position().x, weight.y > 0 ? sum.y / weight.y : Position().y};
 }
 
 } // namespace QuillfenGames

@@ -20,6 +20,9 @@ struct CameraTarget {
     void Describe(Fields& fields);
 };
 
+/// The weighted mean of the targets that still exist. Along an axis where none has any weight, the fallback.
+Vec2 MeanPosition(std::span<const CameraTarget> targets, Vec2 fallback);
+
 /// Moves the camera on its object to the weighted mean of its targets, late in every frame. Boundaries and a shake on
 /// the same object take part. Destroyed targets are passed over; without any, the camera stays where it is.
 class CameraRig final : public Component {
@@ -45,7 +48,6 @@ private:
     void LateUpdate() override;
 
     void Follow(float deltaTime, bool exactly);
-    Vec2 MeanOfTargets() const;
 
     std::vector<CameraTarget> _targets;
     /// The seconds in which the camera closes 63 % of the gap to its targets. 0 follows at once.

@@ -19,6 +19,9 @@ public:
     void FitWidth(float width) { Fit(ContentFitterMode::FixedWidth, width); }
     void FitHeight(float height) { Fit(ContentFitterMode::FixedHeight, height); }
 
+    /// The size that the camera has unless someone zooms it; 0 before the first fit.
+    float FittedSize() const { return _lastFittingSize; }
+
 private:
     void Start() override { Fit(_mode, _target); }
     void Update() override;

@@ -122,6 +122,11 @@ Rect Sprite::BoundsAt(Vec2 size) const {
     return Rect::FromCorners(min, min + size);
 }
 
+Sprite::Borders Sprite::SlicedBorders() const {
+    const auto* picture = std::get_if<Picture>(&_shape);
+    return picture ? picture->Borders : Borders{};
+}
+
 void Sprite::Draw(DrawList& list, const Affine& space, const Rect& area, Color color) const {
     const Vec2 stretch = area.Size() / _bounds.Size();
     const Affine stretched = space * Affine::From(area.Min() - _bounds.Min() * stretch, 0, stretch);

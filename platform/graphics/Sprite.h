@@ -47,6 +47,8 @@ public:
     const Rect& Bounds() const { return _bounds; }
     /// Its extent when stretched about its pivot to the given size.
     Rect BoundsAt(Vec2 size) const;
+    /// All 0 for a shape.
+    Borders SlicedBorders() const;
 
     /// Stretches the sprite over `area`.
     void Draw(DrawList& list, const Affine& space, const Rect& area, Color color) const;

@@ -1,0 +1,18 @@
+#include "ui/Register.h"
+
+#include "ui/hud/CounterViews.h"
+#include "ui/hud/IconPulses.h"
+#include "ui/hud/LevelViews.h"
+#include "ui/hud/PlayerGoalIndicator.h"
+#include "ui/hud/PowerupIndicatorController.h"
+
+namespace QuillfenGames::VeltrimPlok {
+
+void RegisterUI() {
+    TypeRegistry::Add<UpdateLevelTimeView, UpdateLevelStepView, UpdateLevelScoreView, UpdateLevelTime_AnimateUI,
+                      UpdateLevelStep_AnimateUI>();
+    TypeRegistry::Add<LevelNameText, LevelNumberText, UpdateTotalBonusView, HideWhenThereAreNoBonusPoints>();
+    TypeRegistry::Add<PowerupIndicatorController, PowerupIndicator, Powerup_FlyToUI, PlayerGoalIndicator>();
+}
+
+} // namespace QuillfenGames::VeltrimPlok
