@@ -4,8 +4,11 @@
 #include "core/api/ServiceLocator.h"
 #include "core/scenes/LoadGlobalEventSystem.h"
 #include "gameplay/Register.h"
+#include "online/Register.h"
 #include "platform/world/Scenes.h"
+#include "playerdata/Register.h"
 #include "presentation/Register.h"
+#include "runs/Register.h"
 #include "ui/Register.h"
 
 namespace QuillfenGames::VeltrimPlok::Game {
@@ -17,6 +20,9 @@ QuillfenGames::Product Product() {
 void Prepare() {
     RegisterCore();
     RegisterGameplay();
+    RegisterRuns();
+    RegisterPlayerData();
+    RegisterOnline();
     RegisterPresentation();
     RegisterUI();
     ServiceLocator::Initialize();

@@ -1,10 +1,12 @@
 #include "gameplay/Register.h"
 
 #include "gameplay/bonus/BonusCounter.h"
+#include "gameplay/bonus/CollectibleBonus.h"
 #include "gameplay/colors/ApplyColorToBackground.h"
 #include "gameplay/colors/ColorController.h"
 #include "gameplay/health/DeathReactions.h"
 #include "gameplay/health/PlayerManager_Default.h"
+#include "gameplay/health/RegisterPlayerDeathWithProgress.h"
 #include "gameplay/input/AutoClickDetector.h"
 #include "gameplay/input/HideCursor.h"
 #include "gameplay/input/InputState_PlayRecordedRun.h"
@@ -26,7 +28,7 @@ void RegisterGameplay() {
     TypeRegistry::Add<PlokerInputProvider, InputState_NoInput, InputState_PlayerInput, InputState_PlayRecordedRun,
                       HideCursor, ScrollInputBlocker, AutoClickDetector>();
     TypeRegistry::Add<HasHealth, PlayerManager_Default, DestroyObjectOnDeath, UnparentTrailRendererOnDeath,
-                      DestroyObjectOnCollisionWithGoal>();
+                      DestroyObjectOnCollisionWithGoal, RegisterPlayerDeathWithProgress>();
     TypeRegistry::Add<ColorController, ApplyColorToBackground, BackgroundColorCircle, ColorElementsCircleMask,
                       ApplyColorToCamera, ApplyColorToImage, ApplyColorToSprite>();
     TypeRegistry::Add<ColorChanger, ColorChangerAnimation, ColorSwitcher>();
@@ -34,7 +36,7 @@ void RegisterGameplay() {
                       RectangularCollisionObject>();
     TypeRegistry::Add<PowerUp, PowerUpHandler, PowerUpEffect_ModifyRotationSpeed, PowerUpEffect_Phasing,
                       PowerUpEffect_Shapeshift>();
-    TypeRegistry::Add<CollectibleBonus_AnimateUICounter, CollectibleBonus_FlyToUICounter>();
+    TypeRegistry::Add<CollectibleBonus, CollectibleBonus_AnimateUICounter, CollectibleBonus_FlyToUICounter>();
 }
 
 } // namespace QuillfenGames::VeltrimPlok

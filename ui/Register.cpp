@@ -5,10 +5,17 @@
 #include "ui/hud/LevelViews.h"
 #include "ui/hud/PlayerGoalIndicator.h"
 #include "ui/hud/PowerupIndicatorController.h"
+#include "ui/hud/RacingOpponentView.h"
+#include "ui/localization/LocalizationManager_Default.h"
+#include "ui/localization/LocalizedTextmesh.h"
+#include "ui/panels/CanvasInteractionsManager.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
 void RegisterUI() {
+    TypeRegistry::Add<LocalizationManager_Default, LocalizedTextmesh>();
+    TypeRegistry::Add<CanvasInteractionsManager>();
+    TypeRegistry::Add<RacingOpponentView>();
     TypeRegistry::Add<UpdateLevelTimeView, UpdateLevelStepView, UpdateLevelScoreView, UpdateLevelTime_AnimateUI,
                       UpdateLevelStep_AnimateUI>();
     TypeRegistry::Add<LevelNameText, LevelNumberText, UpdateTotalBonusView, HideWhenThereAreNoBonusPoints>();

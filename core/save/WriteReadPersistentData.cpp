@@ -21,6 +21,18 @@ const JsonSettings& Settings() {
     return settings;
 }
 
+Result TrySetAside(const Files::Path& filePath) {
+    try {
+        if (Files::IsFile(filePath))
+            Log::Warning("The unreadable file {} is kept as {}.", filePath.string(),
+                         Files::SetAside(filePath).string());
+        return {true, ""};
+    } catch (const std::exception& error) {
+        return LoggedFailure(fmt::format("Failed to set the unreadable file {0} aside. Exception: {1}",
+                                         filePath.string(), error.what()));
+    }
+}
+
 Result Detail::WriteFailed(const std::type_info& record, const Files::Path& filePath, const std::exception& error) {
     return LoggedFailure(fmt::format("Failed to write persistent data ({0}) to file (path: {1}). Exception: {2}",
                                      FullTypeName(record), filePath.string(), error.what()));

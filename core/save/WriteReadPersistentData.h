@@ -54,6 +54,9 @@ Result TryLoadData(std::optional<T>& data, const Files::Path& filePath) {
     }
 }
 
+/// Moves a file that could not be read out of the way of a new one. A success when the path is free afterwards.
+Result TrySetAside(const Files::Path& filePath);
+
 template <class T>
 std::optional<std::string> SerializeAndEncrypt(const T& data) {
     try {

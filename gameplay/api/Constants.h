@@ -17,6 +17,18 @@ public:
     static constexpr const char* MASTERVOLUME_STORE_KEY = "masterVolume";
     static constexpr const char* MUSICVOLUME_STORE_KEY = "musicVolume";
     static constexpr const char* SOUNDVOLUME_STORE_KEY = "soundVolume";
+
+    /// Loaded on first use. Unset, with an error in the log, if that fails.
+    static Asset<Constants> instance();
+    /// For when neither the preferences nor the system name a language that the game has.
+    static Asset<LocalizationLanguage> DEFAULT_LANGUAGE();
+    /// The ids that every language must have.
+    static std::vector<std::string> LOCALIZATION_IDS();
+
+    void Describe(Fields& fields) override;
+
+private:
+    Asset<LocalizationLanguage> _DEFAULT_LANGUAGE;
 };
 
 } // namespace QuillfenGames::VeltrimPlok

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuillfenGames::VeltrimPlok {
+
+void RegisterOnline();
+
+} // namespace QuillfenGames::VeltrimPlok

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuillfenGames::VeltrimPlok {
+
+void RegisterPlayerData();
+
+} // namespace QuillfenGames::VeltrimPlok
