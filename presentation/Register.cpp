@@ -18,9 +18,10 @@
 #include "presentation/screen/ScreenRotationLock.h"
 #include "presentation/screen/ScreenSizeDependentBehaviour.h"
 #include "presentation/shapes/PolygonGenerator.h"
+#include "presentation/sounds/AudioVolume.h"
 #include "presentation/sounds/InteractSoundManager_Default.h"
-#include "presentation/sounds/LoadAudioVolumeFromStore.h"
 #include "presentation/sounds/SoundBehaviours.h"
+#include "presentation/sounds/UISounds.h"
 #include "presentation/springs/FollowTargets.h"
 #include "presentation/springs/HarmonicMotionPositionExample.h"
 #include "presentation/springs/LookAt.h"
@@ -38,7 +39,8 @@ void RegisterPresentation() {
                       SetTargetFramerate, SetActiveOnPlatforms, DisableFullscreenOnAndroid>();
     TypeRegistry::Add<MusicController_Default, PlayMusicOnStart, PlayLevelMusic>();
     TypeRegistry::Add<InteractSoundManager_Default, PlaySoundOnPivotChange, PlaySoundOnRotationInvert, PlaySoundOnDeath,
-                      PlayPlokOnDeath, PlaySoundOnInteract, LoadAudioVolumeFromStore, EnforceAudioListenerDominance>();
+                      PlayPlokOnDeath, PlaySoundOnInteract, UISounds, AudioVolume, LoadAudioVolumeFromStore,
+                      EnforceAudioListenerDominance>();
     TypeRegistry::Add<Footsteps, Footstep, FootstepRipple, FootstepPool, FootstepRipplePool, HighlightActivePivot,
                       SetTrailColor, PlayerWinRotation, SpawnParticlesOnCollisionWithGoal, SpawnParticlesOnDeath,
                       SpawnGhostOnDeath>();
