@@ -8,6 +8,7 @@
 #include "runs/ghosts/HighscoreRunRecordingController_Local.h"
 #include "runs/grading/GradingController.h"
 #include "runs/highscores/HighscoreController_Local.h"
+#include "runs/levelend/LevelEndScreen.h"
 #include "runs/levelend/SubmitRun.h"
 #include "runs/navigation/LevelButtons.h"
 #include "runs/navigation/LevelHousekeeping.h"
@@ -19,7 +20,7 @@ namespace QuillfenGames::VeltrimPlok {
 void RegisterRuns() {
     TypeRegistry::Add<LevelFlowController_Default, Goal, RecordRun, GradingController>();
     TypeRegistry::Add<LevelTimeController, LevelStepCountController, LevelScoreController>();
-    TypeRegistry::Add<HighscoreController_Local, HighscoreRunRecordingController_Local, SubmitRun>();
+    TypeRegistry::Add<HighscoreController_Local, HighscoreRunRecordingController_Local, LevelEndScreen, SubmitRun>();
     TypeRegistry::Add<LevelManager_Default, ContinueLastLevel, LoadFirstLevel, LoadNextLevel, LoadPreviousLevel,
                       RestartLevel, QuitGame>();
     TypeRegistry::Add<ForgetAboutLastLevel, ResetTimeScaleOnDestroy, RemoveInvalidEntriesInLevelOrder, LevelDimensions,

@@ -6,15 +6,23 @@
 #include "ui/hud/PlayerGoalIndicator.h"
 #include "ui/hud/PowerupIndicatorController.h"
 #include "ui/hud/RacingOpponentView.h"
+#include "ui/leaderboard/CategoryLabel.h"
+#include "ui/leaderboard/LeaderboardEntry.h"
+#include "ui/leaderboard/LeaderboardTabUI.h"
+#include "ui/leaderboard/OpenLeaderboardFromLevelSelection.h"
 #include "ui/localization/LocalizationManager_Default.h"
 #include "ui/localization/LocalizedTextmesh.h"
 #include "ui/panels/CanvasInteractionsManager.h"
+#include "ui/results/InfoAreaUI.h"
+#include "ui/results/RunDataUI.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
 void RegisterUI() {
     TypeRegistry::Add<LocalizationManager_Default, LocalizedTextmesh>();
-    TypeRegistry::Add<CanvasInteractionsManager>();
+    TypeRegistry::Add<CanvasInteractionsManager, Tabs>();
+    TypeRegistry::Add<InfoAreaUI, RunDataUI, LeaderboardUI, LeaderboardEntry, LeaderboardTabUI, CategoryLabel,
+                      OpenLeaderboardFromLevelSelection>();
     TypeRegistry::Add<RacingOpponentView>();
     TypeRegistry::Add<UpdateLevelTimeView, UpdateLevelStepView, UpdateLevelScoreView, UpdateLevelTime_AnimateUI,
                       UpdateLevelStep_AnimateUI>();

@@ -10,7 +10,16 @@ enum class HighscoreCategory { Time, Time100, Steps, Steps100 };
 inline constexpr std::array AllHighscoreCategories{HighscoreCategory::Time, HighscoreCategory::Time100,
                                                    HighscoreCategory::Steps, HighscoreCategory::Steps100};
 
-/// The key-value store's key for the category that was looked at last.
-inline constexpr const char* LastHighscoreCategoryKey = "LAST_HIGHSCORE_CATEGORY";
+constexpr bool RanksByTime(HighscoreCategory category) {
+    return category == HighscoreCategory::Time || category == HighscoreCategory::Time100;
+}
+
+constexpr bool NeedsAllBonusPoints(HighscoreCategory category) {
+    return category == HighscoreCategory::Time100 || category == HighscoreCategory::Steps100;
+}
+
+/// The category that the player looked at last, kept between starts of the game; Time100 at first.
+HighscoreCategory LastHighscoreCategory();
+void SetLastHighscoreCategory(HighscoreCategory category);
 
 } // namespace QuillfenGames::VeltrimPlok

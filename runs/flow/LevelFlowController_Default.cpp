@@ -14,6 +14,7 @@
 #include "runs/api/IHighscoreRunRecordingController.h"
 #include "runs/api/ILevelManager.h"
 #include "runs/api/RunCounters.h"
+#include "runs/levelend/LevelEndScreen.h"
 #include "runs/recording/RecordRun.h"
 #include "ui/hud/RacingOpponentView.h"
 #include "ui/panels/CanvasInteractionsManager.h"
@@ -135,8 +136,13 @@ Routine LevelFlowController_Default::_EndRun(Asset<LevelData> level) {
         Service<ILevelManager>().RestartLevel();
 }
 
-Routine LevelFlowController_Default::_ShowEndScreen(RunData) {
+Routine LevelFlowController_Default::_ShowEndScreen(RunData runData) {
     co_await _completedScreen->_Load();
+    // That load is refused if the player is already leaving the level.
+    if (auto* endScreen = Scenes::FindFirst<LevelEndScreen>())
+        co_await endScreen->Execute(std::move(runData));
+    else
+        Log::Warning(*this, "There is no end screen to hand the run to.");
 }
 
 void LevelFlowController_Default::OnPlayerStartedMoving() {

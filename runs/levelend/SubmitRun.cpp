@@ -8,6 +8,14 @@
 #include "ui/api/IUIControllerManager.h"
 
 namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+void Report(const std::string& failure) {
+    Log::Info("{}", failure);
+    Service<IPopupManager>().ShowErrorDialog(failure);
+}
+
+} // namespace
 
 void SubmitRun::Submit(HighscoreEntry newEntry, std::shared_ptr<const RunRecording> runRecording, Callback<> callback) {
     _newEntry = std::make_shared<HighscoreEntry>(std::move(newEntry));
@@ -28,22 +36,32 @@ void SubmitRun::OnPlayerNameReceived(Result result, std::string name) {
     _newEntry->SetPlayerName(std::move(name));
     _highscoreEntryId = _newEntry->Id();
 
-    // The ghost follows the row even if the player has left the end screen by the time the row is stored.
-    const Ref<SubmitRun> self = this;
-    const auto onStored = [self, row = _newEntry](Result stored) {
+    // The player may have left the end screen by the time an answer comes. The ghost follows its row all the same.
+    const auto onStored = [self = Ref(this), row = _newEntry](Result stored) {
         if (self)
             self->OnSubmitScoreDone(std::move(stored));
         else if (stored.Success)
-            Service<IHighscoreRunRecordingController>().SubmitHighscore(*row, {});
+            SubmitGhost(self, *row);
+        else
+            Report(stored.ErrorMessage);
     };
     Service<IHighscoreController>().SubmitHighscore(_newEntry, {Lifetime::Forever(), onStored});
+}
+
+void SubmitRun::SubmitGhost(Ref<SubmitRun> self, const HighscoreEntry& row) {
+    const auto onStored = [self](Result stored) {
+        if (self)
+            self->OnSubmitRunRecordingDone(std::move(stored));
+        else if (!stored.Success)
+            Report(stored.ErrorMessage);
+    };
+    Service<IHighscoreRunRecordingController>().SubmitHighscore(row, {Lifetime::Forever(), onStored});
 }
 
 void SubmitRun::OnSubmitScoreDone(Result result) {
     if (!result.Success)
         return OnError(result.ErrorMessage);
-    Service<IHighscoreRunRecordingController>().SubmitHighscore(*_newEntry,
-                                                                {this, &SubmitRun::OnSubmitRunRecordingDone});
+    SubmitGhost(this, *_newEntry);
     Service<IUIControllerManager>().HidePanel();
 }
 
@@ -56,8 +74,7 @@ void SubmitRun::OnSubmitRunRecordingDone(Result result) {
 
 void SubmitRun::OnError(const std::string& message) {
     _highscoreEntryId.reset();
-    Log::Info("{}", message);
-    Service<IPopupManager>().ShowErrorDialog(message);
+    Report(message);
     _callback();
 }
 

@@ -23,6 +23,7 @@ public:
 private:
     void OnPlayerNameReceived(Result result, std::string name);
     void OnSubmitScoreDone(Result result);
+    static void SubmitGhost(Ref<SubmitRun> self, const HighscoreEntry& row);
     void OnSubmitRunRecordingDone(Result result);
     void OnError(const std::string& message);
 

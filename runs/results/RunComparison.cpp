@@ -1,7 +1,6 @@
 #include "runs/api/RunComparison.h"
 
 #include "core/api/ServiceLocator.h"
-#include "platform/storage/KeyValueStore.h"
 #include "runs/api/HighscoreUtilities.h"
 #include "runs/api/IGradingController.h"
 #include "runs/api/IHighscoreController.h"
@@ -63,8 +62,7 @@ std::strong_ordering RunComparison::CompareGradeOfCategory(HighscoreCategory a, 
 }
 
 void RunComparison::FallbackToStoredCategory() {
-    bestMatchingCategory = static_cast<HighscoreCategory>(
-        KeyValueStore::GetInt(LastHighscoreCategoryKey, static_cast<int>(HighscoreCategory::Time100)));
+    bestMatchingCategory = LastHighscoreCategory();
 }
 
 } // namespace QuillfenGames::VeltrimPlok
