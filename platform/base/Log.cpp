@@ -6,6 +6,8 @@
 namespace QuillfenGames::Log {
 namespace {
 
+Level s_terminalLevel = Level::Information;
+
 spdlog::logger MakeTerminal() {
     spdlog::logger terminal("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     terminal.set_pattern("%T.%e [%^%l%$] %v");
@@ -16,13 +18,18 @@ spdlog::logger MakeTerminal() {
 
 Event<const Entry&> onEntry;
 
+void SetTerminalLevel(Level level) {
+    s_terminalLevel = level;
+}
+
 void Write(Level level, std::string message, const Tracked* context) {
     static spdlog::logger terminal = MakeTerminal();
     constexpr std::array levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
 
     const Entry entry{level, std::move(message), context ? context->ToString() : ""};
     const std::string line = context ? entry.Message + "  <" + entry.Context + ">" : entry.Message;
-    terminal.log(levels.at(static_cast<size_t>(level)), spdlog::string_view_t(line));
+    if (level >= s_terminalLevel)
+        terminal.log(levels.at(static_cast<size_t>(level)), spdlog::string_view_t(line));
     onEntry.Raise(entry);
 }
 

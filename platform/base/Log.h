@@ -21,6 +21,9 @@ struct Entry {
 
 extern Event<const Entry&> onEntry;
 
+/// Keeps lesser entries off the terminal. Listeners still hear them.
+void SetTerminalLevel(Level level);
+
 void Write(Level level, std::string message, const Tracked* context = nullptr);
 
 template <class... Args>

@@ -1,0 +1,110 @@
+#include "platform/physics/Collider.h"
+#include "runs/api/IGradingController.h"
+#include "runs/api/IHighscoreController.h"
+#include "runs/api/IHighscoreRunRecordingController.h"
+#include "runs/api/RunCounters.h"
+#include "runs/recording/RecordRun.h"
+#include "tests/support/LevelTest.h"
+
+namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+using namespace Testing;
+using Levels = LevelTest<>;
+
+TEST_F(Levels, EveryShippedSceneCanBeBuilt) {
+    const std::vector<std::string> names = Content::Names("scenes", ".yaml");
+    ASSERT_GT(names.size(), 9);
+    for (const std::string& name : names) {
+        Scene scene(name);
+        EXPECT_NO_THROW(Blueprint(Content::Yaml("scenes", name)).Build(nullptr, scene)) << name;
+    }
+}
+
+TEST_F(Levels, FourTapsReachTheFirstGoal) {
+    pilot->Enter(1);
+    // Each tap comes when the free end points straight up: after 1 1/4 turns, then after every half turn.
+    const RunOutcome outcome = pilot->Play({94, 132, 170, 208});
+    ASSERT_TRUE(outcome.ReachedGoal);
+    EXPECT_EQ(outcome.Steps, 4);
+    // From the last pivot, at [0.29, 7.99], the end comes within reach of the goal after 163 degrees, or 35 frames.
+    EXPECT_EQ(outcome.Time.TotalSeconds(), 2.483);
+
+    RunFrames(3);
+    EXPECT_EQ(Service<IGradingController>().StepsGrade(), "S+");
+    EXPECT_NE(Service<IGradingController>().TimeGrade(), "S+");
+}
+
+TEST_F(Levels, TheFirstLevelOfEachSetGivesItsReferenceRunTheBestGrade) {
+    for (int id = 1; id <= 49; id += 6) {
+        SCOPED_TRACE(Level(id).Name);
+        pilot->Enter(id);
+        const RunOutcome outcome = pilot->Play(ReferenceTaps(id, HighscoreCategory::Time100));
+        ASSERT_TRUE(outcome.ReachedGoal);
+        EXPECT_EQ(outcome.Time.TotalSeconds(), Level(id).DeveloperStats().DevTimeWithPoints);
+        RunFrames(3);
+        EXPECT_EQ(Service<IGradingController>().TimeWithBonusGrade(), "S+");
+    }
+}
+
+class Ghosts : public Levels, public testing::WithParamInterface<int> {
+protected:
+    static double Timer() { return Service<ILevelTimeController>().Timer().TotalSeconds(); }
+    static Vec2 InLevel(Vec2 point) { return Named("LevelRoot").LocalToWorld().Inverse().Point(point); }
+
+    struct Path {
+        std::map<double, Vec2> Positions;
+        std::vector<Vec2> Pivots;
+    };
+
+    static Routine _Watch(Ref<PlokerMovement> movement, Path* path) {
+        movement->onPivotChanged.Add(
+            movement.Get(), [=](auto change) { path->Pivots.push_back(InLevel(change.NewPivot->Position())); });
+        for (; movement && movement->Object().IsActive(); co_await NextFrame()) {
+            co_await EndOfFrame();
+            if (movement && !path->Pivots.empty())
+                path->Positions[Timer()] = movement->Object().LocalPosition();
+        }
+    }
+};
+
+TEST_P(Ghosts, FollowAStoredRunWithItsPowerUpsInTheOtherOrientation) {
+    constexpr int LevelId = 25;
+    Path original, replayed;
+    pilot->Enter(LevelId);
+    Routines::Start(_Watch(&Movement(), &original));
+    const RunOutcome run = pilot->Play(ReferenceTaps(LevelId));
+    ASSERT_TRUE(run.ReachedGoal);
+    const auto row =
+        std::make_shared<HighscoreEntry>("row", LevelId, "Player", run.Time.TotalSeconds(), run.BonusPoints, run.Steps,
+                                         DateTime(), Scenes::FindFirst<RecordRun>()->Recording());
+    Service<IHighscoreController>().SubmitHighscore(row, {});
+    Service<IHighscoreRunRecordingController>().SubmitHighscore(*row, {});
+
+    Headless().Resize({1280, 720});
+    Relaunch();
+    frameTime = 1.0 / GetParam();
+    pilot->Enter(LevelId);
+    RunSeconds(0.5);
+    Player()->Get<Collider>().SetEnabled(false);
+    const RoutineHandle replay = Routines::Start(_Watch(&Named("Ghost").Get<PlokerMovement>(), &replayed));
+    VirtualPlayer::Press(Key::Space);
+    RunUntil([&] { return replay.IsDone(); });
+
+    EXPECT_NEAR(Timer(), run.Time.TotalSeconds(), 3 * frameTime);
+    ASSERT_EQ(replayed.Pivots.size(), original.Pivots.size());
+    for (size_t i = 0; i < original.Pivots.size(); ++i)
+        EXPECT_LT(glm::distance(replayed.Pivots[i], original.Pivots[i]), 0.001f) << "step " << i;
+    // It may trail by a frame of each run, and the character's middle moves at 8.6 units a second at the most.
+    for (const auto& [time, position] : replayed.Positions) {
+        const Vec2 expected = std::prev(original.Positions.upper_bound(time))->second;
+        EXPECT_LT(glm::distance(position, expected), 8.6 * (frameTime + 1.0 / 60)) << time << " s";
+    }
+    EXPECT_TRUE(Named("GhostAtGoal").IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, Ghosts, testing::Values(30, 60, 144), testing::PrintToStringParamName());
+
+} // namespace
+
+} // namespace QuillfenGames::VeltrimPlok

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Game.h"
+#include "core/api/ServiceLocator.h"
+#include "runs/api/ILevelManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/VirtualPlayer.h"
+#include "tools/harness/ReferenceRuns.h"
+
+namespace QuillfenGames::Testing {
+
+/// The whole game with the shipped data, started as a new player starts it, at its main menu.
+/// `Base` may be a fixture that also paints or listens.
+template <class Base = EngineTest>
+class GameTest : public Base {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// Quits and starts the game again on the same player folder.
+    void Relaunch() {
+        this->RestartEngine();
+        Launch();
+    }
+
+    static const VeltrimPlok::LevelData& Level(int levelId) {
+        return *VeltrimPlok::Service<VeltrimPlok::ILevelManager>().GetLevelOrder()->GetLevel(levelId);
+    }
+
+    static VeltrimPlok::Taps
+    ReferenceTaps(int levelId, VeltrimPlok::HighscoreCategory category = VeltrimPlok::HighscoreCategory::Time) {
+        return VeltrimPlok::ReferenceRuns::Load(Level(levelId))[category];
+    }
+
+    std::optional<VeltrimPlok::LevelPilot> pilot;
+
+private:
+    void Launch() {
+        pilot.emplace([this] { this->RunFrames(); });
+        VeltrimPlok::Game::Begin();
+        pilot->AwaitMainMenu();
+    }
+};
+
+} // namespace QuillfenGames::Testing

@@ -1,0 +1,28 @@
+#include "tools/harness/HeadlessGame.h"
+
+#include "app/Game.h"
+#include "platform/content/Content.h"
+
+namespace QuillfenGames::VeltrimPlok {
+
+HeadlessGame::HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay)
+    : _window(screen),
+      _engine({.Clock = _clock,
+               .Window = _window,
+               .ContentFolder = ExecutableFolder() / "data",
+               .PlayerFolder = _playerFolder.Path()},
+              Game::Product()),
+      _pilot([this] { Frame(); }) {
+    if (!overlay.empty())
+        Content::AddFolder(overlay);
+    Game::Prepare();
+    Game::Begin();
+    _pilot.AwaitMainMenu();
+}
+
+void HeadlessGame::Frame() {
+    _clock.Advance(1.0 / LevelPilot::FrameRate);
+    _engine.Frame();
+}
+
+} // namespace QuillfenGames::VeltrimPlok
