@@ -1,0 +1,61 @@
+#include "runs/api/IGradingController.h"
+#include "runs/api/TimeSpanExtensions.h"
+#include "runs/counters/LevelScoreController.h"
+#include "tests/support/ServicesTest.h"
+
+namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+using Counters = Testing::ServicesTest;
+using Grading = Testing::ServicesTest;
+
+TEST_F(Counters, TimerCountsGameTimeFromItsStartHoweverLongTheGameHasRun) {
+    auto& timer = Service<ILevelTimeController>();
+    RunSeconds(3);
+    timer.StopTimer();
+    EXPECT_EQ(timer.Timer().Ticks, 0);
+
+    timer.StartTimer();
+    RunFrames(61);
+    Time::SetScale(0);
+    RunFrames(30);
+    timer.ResetTimer();
+    timer.StopTimer();
+    Time::SetScale(1);
+    RunFrames(30);
+    EXPECT_EQ(timer.Timer().TotalMilliseconds(), 1017);
+
+    auto& score = *Scenes::FindFirst<LevelScoreController>();
+    for (int i = 0; i < 3; ++i)
+        score.AddCollectibleBonus(5);
+    EXPECT_EQ(score.CollectedBonusPoints(), 3);
+    EXPECT_EQ(score.TotalScore(), 15 + 10);
+}
+
+TEST(RunTimeTexts, AreCutOffAndHaveNoMinutes) {
+    using namespace TimeSpanExtensions;
+    EXPECT_EQ(ToFormattedString_TenthSecond(TimeSpan::FromSeconds(83.496)), "83.4");
+    EXPECT_EQ(ToFormattedString_Millisecond(TimeSpan::FromSeconds(-1.25)), "-1.250");
+    EXPECT_EQ(ToFormattedString_Millisecond(5.05f), "5.050");
+    EXPECT_EQ(ToFormattedString_Millisecond(12.3456f), "12.346");
+}
+
+TEST_F(Grading, BandsLieEvenlyBetweenTheReferenceAndTheMinimum) {
+    auto& grading = Service<IGradingController>();
+    const DevStats stats{.DevTime = 12, .DevSteps = 6};
+    const std::pair<double, const char*> cases[] = {{1, "S+"},  {12, "S+"}, {12.001, "S"},  {12.999, "S"},
+                                                    {13, "S-"}, {18, "B"},  {23.999, "D+"}, {24, "D"}};
+    for (const auto& [seconds, grade] : cases)
+        EXPECT_EQ(grading.GetTimeGrade(TimeSpan::FromSeconds(seconds), stats), grade) << seconds;
+    EXPECT_EQ(grading.GetStepsGrade(7, stats), "S-");
+    EXPECT_EQ(grading.GradeOf(HighscoreCategory::Steps), "S-");
+
+    EXPECT_EQ(grading.GetStepsWithBonusGrade(7, stats), "D");
+    EXPECT_EQ(grading.StepsWithBonusGrade(), "");
+    EXPECT_EQ(grading.GetBestGrade({"C", "X", "A-", ""}), "A-");
+    EXPECT_EQ(grading.GetBestGrade({"X"}), "D");
+}
+
+} // namespace
+
+} // namespace QuillfenGames::VeltrimPlok
