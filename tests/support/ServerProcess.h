@@ -1,0 +1,107 @@
+#pragma once
+
+#include "tests/support/TempFolder.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <regex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace QuillfenGames::Testing {
+
+/// The real veltrimplok-server on a free port of the loopback address, with a database of its own.
+class ServerProcess {
+public:
+    ServerProcess() = default;
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { Stop(SIGKILL); }
+
+    /// Returns once it listens. Started again, it has the same port and database.
+    void Start(const std::vector<std::string>& options = {}) {
+        std::vector<std::string> words{
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server"), "--database",
+            DatabaseFile(), "--listen", "127.0.0.1:" + std::to_string(_port)};
+        words.insert(words.end(), options.begin(), options.end());
+
+        const size_t logged = Log().size();
+        Launch(words);
+        const std::regex listening(R"(Listening on (\S+:(\d+))\n)");
+        for (int waited = 0; waited < 3000; ++waited) {
+            const std::string news = Log().substr(logged);
+            if (std::smatch found; std::regex_search(news, found, listening)) {
+                _url = found[1];
+                _port = std::stoi(found[2]);
+                return;
+            }
+            if (waitpid(_id, nullptr, WNOHANG) == _id) {
+                _id = 0;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        throw std::runtime_error("The server did not start: " + Log());
+    }
+
+    /// Makes a self-signed certificate for 127.0.0.1, and serves TLS with it.
+    void StartWithTls() {
+        const std::string key = _folder.Path() / "key.pem";
+        Launch({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj",
+                "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", CertificateFile()});
+        Wait();
+        Start({"--cert", CertificateFile(), "--key", key});
+    }
+
+    /// Whether it ended by itself, with exit code 0.
+    bool Stop(int signal) { return _id != 0 && kill(_id, signal) == 0 && Wait(); }
+
+    pid_t Id() const { return _id; }
+    int Port() const { return _port; }
+    const std::string& Url() const { return _url; }
+    std::filesystem::path DatabaseFile() const { return _folder.Path() / "server.db"; }
+    std::filesystem::path CertificateFile() const { return _folder.Path() / "cert.pem"; }
+    std::string Log() const { return _folder.Read("log"); }
+    /// The log, the database and its journal.
+    std::string EverythingWritten() const { return Log() + _folder.Read("server.db") + _folder.Read("server.db-wal"); }
+
+private:
+    void Launch(std::vector<std::string> words) {
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        const int log = open((_folder.Path() / "log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL); // A test that crashes leaves no server behind.
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            execvp(arguments[0], arguments.data());
+            _exit(127);
+        }
+        close(log);
+        if (child < 0)
+            throw std::runtime_error("Could not start " + words[0]);
+        _id = child;
+    }
+
+    bool Wait() {
+        int status = 0;
+        waitpid(std::exchange(_id, 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    TempFolder _folder;
+    pid_t _id = 0;
+    int _port = 0;
+    std::string _url;
+};
+
+} // namespace QuillfenGames::Testing
