@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "platform/host/Engine.h"
 #include "platform/host/SdlWindow.h"
+#include "platform/net/CurlTransport.h"
 
 #include <cstdio>
 
@@ -11,11 +12,13 @@ int main() try {
     const Product product = Game::Product();
     SystemClock clock;
     SdlWindow window(product.Name);
+    CurlTransport network;
     Engine engine({.Clock = clock,
                    .Window = window,
                    .ContentFolder = ExecutableFolder() / "data",
                    .PlayerFolder = PlayerFolderOf("QuillfenGames", product.Name),
-                   .Sound = SoundOutput::Speakers},
+                   .Sound = SoundOutput::Speakers,
+                   .Network = &network},
                   product);
     Game::Prepare();
     Game::Begin();

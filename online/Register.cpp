@@ -1,12 +1,22 @@
 #include "online/Register.h"
 
+#include "online/accounts/CustomPlayerAccountManager.h"
+#include "online/accounts/EnterNameUI.h"
+#include "online/accounts/OfflinePlayerAccountManager.h"
+#include "online/accounts/PlayFabDefaultAccountManager.h"
+#include "online/api/PlayFabManager.h"
 #include "online/api/PlayModeController.h"
+#include "online/ghosts/HighscoreRunRecordingController_PlayFab.h"
+#include "online/leaderboards/HighscoreController_PlayFab.h"
 #include "online/mode/StartOffline.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
 void RegisterOnline() {
-    TypeRegistry::Add<PlayModeController, StartOffline>();
+    TypeRegistry::Add<PlayModeController, PlayFabManager, StartOffline>();
+    TypeRegistry::Add<CustomPlayerAccountManager, PlayFabDefaultAccountManager, OfflinePlayerAccountManager,
+                      EnterNameUI>();
+    TypeRegistry::Add<HighscoreController_PlayFab, HighscoreRunRecordingController_PlayFab>();
 }
 
 } // namespace QuillfenGames::VeltrimPlok

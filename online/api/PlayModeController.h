@@ -49,6 +49,7 @@ private:
     using Callbacks = std::map<std::string, Callback<>>;
 
     void Wake() override;
+    void Start() override;
     void Enter(PlayMode mode, Callbacks callbacks);
     static void Add(Callbacks& callbacks, const std::string& key, Callback<> callback);
     static void Remove(Callbacks& callbacks, const Callback<>& callback);

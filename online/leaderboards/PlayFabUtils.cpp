@@ -1,6 +1,8 @@
 #include "online/api/PlayFabUtils.h"
 
 #include "platform/base/EnumNames.h"
+#include "platform/storage/Brotli.h"
+#include "platform/storage/Cryptography.h"
 
 #include <fmt/core.h>
 
@@ -39,6 +41,33 @@ LeaderboardId LeaderboardNameToId(std::string name) {
 
 std::string GetHighscoreEntryId(int levelId, std::string_view entityId) {
     return fmt::format("{}-{}", levelId, entityId);
+}
+
+std::vector<std::string> GetScores(RunValues run, HighscoreCategory category) {
+    if (EnumName(category).empty())
+        return {};
+    std::vector scores{std::to_string(static_cast<int>(run.Time * 1000)), std::to_string(run.Steps),
+                       std::to_string(run.Points)};
+    if (category > HighscoreCategory::Time100)
+        std::swap(scores[0], scores[1]);
+    return scores;
+}
+
+RunValues GetHighscoreEntryValues(std::span<const std::string> scores, HighscoreCategory category) {
+    if (scores.size() < 3)
+        throw std::invalid_argument("Scores are missing.");
+    const size_t timeColumn = category > HighscoreCategory::Time100 ? 1 : 0;
+    return {static_cast<float>(ParseInteger(scores[timeColumn]) * 0.001), ParseInteger(scores[1 - timeColumn]),
+            ParseInteger(scores[2])};
+}
+
+std::string CompressString(std::string_view text) {
+    return Cryptography::ToBase64(Brotli::Compress(text));
+}
+
+std::string DecompressString(std::string_view wireText) {
+    constexpr size_t maxGhostSize = 8 << 20;
+    return Brotli::Decompress(Cryptography::FromBase64(wireText), maxGhostSize);
 }
 
 } // namespace QuillfenGames::VeltrimPlok::PlayFabUtils

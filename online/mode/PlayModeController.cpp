@@ -1,5 +1,7 @@
 #include "online/api/PlayModeController.h"
 
+#include "online/api/PlayFabManager.h"
+
 namespace QuillfenGames::VeltrimPlok {
 
 std::string PlayModeController::GetKey(const Tracked& target, int priority) {
@@ -11,6 +13,11 @@ void PlayModeController::Wake() {
         Destroy();
     else
         s_instance = this;
+}
+
+void PlayModeController::Start() {
+    if (const Ref<PlayFabManager> backend = PlayFabManager::Instance(); backend && s_instance == this)
+        backend->RegisterOnDisconnected({this, &PlayModeController::EnterOfflineMode});
 }
 
 // Takes a copy of the list, so that it is safe from whatever the callbacks create or destroy.

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundOutput.h"
 #include "platform/host/Window.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/time/FrameClock.h"
 
 #include <filesystem>
@@ -17,6 +18,8 @@ struct Devices {
     /// Where this player's files are kept.
     std::filesystem::path PlayerFolder;
     SoundOutput Sound = SoundOutput::None;
+    /// Without one, every request fails.
+    HttpTransport* Network = nullptr;
 };
 
 /// The folder of the running executable.

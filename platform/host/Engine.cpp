@@ -35,6 +35,7 @@
 #include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/PlayerInput.h"
+#include "platform/net/Http.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -73,7 +74,8 @@ struct Engine::Systems {
           screen(devices.Window),
           files(devices.PlayerFolder),
           content(devices.ContentFolder),
-          audio(devices.Sound) {}
+          audio(devices.Sound),
+          http(devices.Network) {}
 
     Time time;
     Application application;
@@ -87,6 +89,7 @@ struct Engine::Systems {
     Input input;
     Physics physics;
     Audio audio;
+    Http http;
     Fonts fonts;
     Layout layout;
     Canvases canvases;
@@ -125,6 +128,7 @@ void Engine::Frame() {
 
     if (!_window.PollEvents())
         Application::Quit();
+    s.http.DeliverAnswers();
     s.keyValueStore.Step(Time::RealDelta());
     s.audio.Advance(Time::RealDelta());
     s.canvases.FitToScreen();

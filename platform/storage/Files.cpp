@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class OpenFile {
 public:
     OpenFile(fs::path path, int flags) : _path(std::move(path)) {
-        _descriptor = Retry("open", [&] { return open(_path.c_str(), flags | O_CLOEXEC, 0666); });
+        _descriptor = Retry("open", [&] { return open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); });
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;

@@ -47,6 +47,7 @@ public:
     static std::string ReadText(const Path& path);
 
     /// Creates or replaces the file in a folder that exists. If this fails or is killed, the old file is still whole.
+    /// Only the user can read it, since some of the files are what signs the player in.
     static void Write(const Path& path, std::string_view content);
     static FileWrite WriteInBackground(const Path& path, std::string content);
     /// Waits for every background write.

@@ -61,6 +61,11 @@ std::string Dump(const JsonValue& value, bool indented) {
 
 } // namespace
 
+std::string JsonError::WithoutQuotation() const {
+    const std::string message = what();
+    return message.substr(0, std::min(message.find("; last read"), message.find(", found ")));
+}
+
 const AnyJsonConverter& JsonSettings::ConverterOf(const std::type_info& type) const {
     for (const auto& converter : Converters) {
         if (converter->Type() == type)

@@ -19,6 +19,9 @@ using JsonValue = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::
 class JsonError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+
+    /// The message without the piece of the text that it shows, for texts that hold secrets.
+    std::string WithoutQuotation() const;
 };
 
 /// Gives a JSON form to a type that has none of its own. Derive from JsonConverter<T>.

@@ -15,6 +15,23 @@ char32_t TakeFirst(std::string_view& text) {
     return utf8::peek_next(sequence.begin(), sequence.end());
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t units = 0;
+    while (!text.empty())
+        units += TakeFirst(text) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+bool IsBlank(std::string_view text) {
+    constexpr std::u32string_view spaces = U" \t\n\v\f\r\x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    while (!text.empty()) {
+        const char32_t character = TakeFirst(text);
+        if (spaces.find(character) == std::u32string_view::npos && (character < 0x2000 || character > 0x200A))
+            return false;
+    }
+    return true;
+}
+
 std::string FromMarkedText(std::string bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return bytes.substr(3);

@@ -8,6 +8,12 @@ namespace QuillfenGames::Utf8 {
 /// Takes the first character off a text that is not empty. A byte that begins no valid character reads as U+FFFD.
 char32_t TakeFirst(std::string_view& text);
 
+/// A character beyond U+FFFF counts twice.
+size_t Utf16Length(std::string_view text);
+
+/// Empty, or nothing but white space of any script.
+bool IsBlank(std::string_view text);
+
 /// Drops a byte-order mark, and converts the text if the mark says that it is UTF-16.
 std::string FromMarkedText(std::string bytes);
 

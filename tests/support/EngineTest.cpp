@@ -30,7 +30,8 @@ void EngineTest::RestartEngine() {
                            .Window = *window,
                            .ContentFolder = ExecutableFolder() / "data",
                            .PlayerFolder = playerFolder.Path(),
-                           .Sound = soundOutput},
+                           .Sound = soundOutput,
+                           .Network = network.get()},
                    VeltrimPlok::Game::Product());
     Content::AddFolder(extraData.Path());
     VeltrimPlok::Game::Prepare();

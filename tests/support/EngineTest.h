@@ -37,8 +37,9 @@ protected:
     HeadlessWindow& Headless() { return dynamic_cast<HeadlessWindow&>(*window); }
 
     double frameTime = 1.0 / 60;
-    /// Counts from the next RestartEngine.
+    // These two count from the next RestartEngine.
     SoundOutput soundOutput = SoundOutput::None;
+    std::shared_ptr<HttpTransport> network;
     LogCapture log;
     TempFolder playerFolder;
     TempFolder extraData;

@@ -1,0 +1,213 @@
+#include "platform/backend/PlayFab.h"
+
+#include "platform/content/Content.h"
+#include "platform/net/Http.h"
+
+namespace QuillfenGames::PlayFab {
+namespace {
+
+/// A request's members, written as they are added.
+class Body {
+public:
+    template <class T>
+    Body& With(std::string_view name, const T& value) {
+        _members += fmt::format("{}\"{}\":{}", _members.empty() ? "" : ",", name, Json::ToText(value));
+        return *this;
+    }
+
+    std::string Text() const { return "{" + _members + "}"; }
+
+private:
+    std::string _members;
+};
+
+template <class Result>
+struct Envelope {
+    std::optional<Result> Data;
+    std::optional<PlayFabErrorCode> ErrorCode;
+    std::string ErrorMessage;
+
+    void Members(JsonFields& fields) {
+        fields("data", Data);
+        fields("errorCode", ErrorCode);
+        fields("errorMessage", ErrorMessage);
+    }
+};
+
+struct LoginData {
+    struct Token {
+        std::string EntityToken;
+        EntityKey Entity;
+
+        void Members(JsonFields& fields) {
+            fields("EntityToken", EntityToken);
+            fields("Entity", Entity);
+        }
+    };
+    std::string PlayFabId;
+    std::string SessionTicket;
+    Token EntityToken;
+
+    void Members(JsonFields& fields) {
+        fields("PlayFabId", PlayFabId);
+        fields("SessionTicket", SessionTicket);
+        fields("EntityToken", EntityToken);
+        if (PlayFabId.empty() || SessionTicket.empty() || EntityToken.EntityToken.empty() ||
+            EntityToken.Entity.Id.empty())
+            throw JsonError("The login is incomplete.");
+    }
+};
+
+/// For a member whose form is another party's choice, and which should not spoil the rest of the answer.
+template <class T>
+void ReadIfItFits(JsonFields& fields, std::string_view name, T& value) {
+    try {
+        fields(name, value);
+    } catch (const JsonError&) {
+        value = {};
+    }
+}
+
+struct FunctionData {
+    struct Failure {
+        std::string Message;
+
+        void Members(JsonFields& fields) { fields("Message", Message); }
+    };
+    std::optional<std::string> FunctionResult;
+    std::optional<Failure> Error;
+
+    void Members(JsonFields& fields) {
+        ReadIfItFits(fields, "FunctionResult", FunctionResult);
+        fields("Error", Error);
+    }
+};
+
+template <class Result>
+PlayFabAnswer<Result> Interpret(const HttpResponse& response, const std::string& path) {
+    Envelope<Result> envelope;
+    try {
+        envelope = Json::FromText<Envelope<Result>>(response.Body).value_or(envelope);
+    } catch (const JsonError&) {
+        // Counts as no answer. The parser's message is dropped, since it quotes a body that may hold tokens.
+    }
+    if (response.Status == 200 && envelope.Data)
+        return {.Value = std::move(*envelope.Data)};
+    if (envelope.ErrorCode)
+        return {PlayFabError{*envelope.ErrorCode, response.Status, envelope.ErrorMessage, path}};
+    return {PlayFabError{PlayFabErrorCode::ConnectionError, response.Status,
+                         response.Error.empty() ? "The answer could not be read." : response.Error, path}};
+}
+
+template <class Result>
+Call<Result> Post(std::string path, Context context, Body body) {
+    HttpRequest request{.Method = "POST",
+                        .Url = BuildSettings::Text("backendUrl") + path,
+                        .Headers = {{"Content-Type", "application/json"}},
+                        .Body = body.Text()};
+    if (context && path.starts_with("/Client/"))
+        request.Headers.emplace_back("X-Authorization", context->SessionTicket);
+    else if (context)
+        request.Headers.emplace_back("X-EntityToken", context->EntityToken);
+    co_return Interpret<Result>(co_await Http::Send(std::move(request)), path);
+}
+
+} // namespace
+
+void Ranking::Members(JsonFields& fields) {
+    fields("Rank", Rank);
+    fields("DisplayName", DisplayName);
+    fields("Entity", Entity);
+    fields("Metadata", Metadata);
+    ReadIfItFits(fields, "Scores", Scores);
+}
+
+Call<LoginResult> LoginWithCustomID(std::string customId, bool createAccount) {
+    const auto [error, data] = co_await Post<LoginData>("/Client/LoginWithCustomID", nullptr,
+                                                        Body()
+                                                            .With("TitleId", BuildSettings::Text("titleId"))
+                                                            .With("CustomId", customId)
+                                                            .With("CreateAccount", createAccount));
+    if (error)
+        co_return {error};
+    const PlayFabAuthenticationContext context{.PlayFabId = data.PlayFabId,
+                                               .EntityId = data.EntityToken.Entity.Id,
+                                               .EntityType = data.EntityToken.Entity.Type,
+                                               .SessionTicket = data.SessionTicket,
+                                               .EntityToken = data.EntityToken.EntityToken};
+    co_return {.Value = {data.PlayFabId, std::make_shared<PlayFabAuthenticationContext>(context)}};
+}
+
+Call<TimeResult> GetTime(Context context) {
+    return Post<TimeResult>("/Client/GetTime", std::move(context), Body());
+}
+
+Call<UserDataResult> GetUserData(Context context) {
+    return Post<UserDataResult>("/Client/GetUserData", context,
+                                Body().With("PlayFabId", context ? context->PlayFabId : ""));
+}
+
+Call<Nothing> UpdateUserData(Context context, JsonMap<std::string> data) {
+    return Post<Nothing>("/Client/UpdateUserData", std::move(context), Body().With("Data", data));
+}
+
+Call<FunctionOutcome> ExecuteCloudScript(Context context, std::string functionName,
+                                         JsonMap<std::string> functionParameter) {
+    const std::string path = "/Client/ExecuteCloudScript";
+    const auto [error, data] = co_await Post<FunctionData>(
+        path, context, Body().With("FunctionName", functionName).With("FunctionParameter", functionParameter));
+    if (data.Error)
+        co_return {PlayFabError{PlayFabErrorCode::Unknown, 200, data.Error->Message, path}};
+    co_return {error, {data.FunctionResult}};
+}
+
+Call<ProfileResult> SetDisplayName(Context context, std::string displayName) {
+    return Post<ProfileResult>("/Profile/SetDisplayName", context,
+                               Body().With("DisplayName", displayName).With("Entity", EntityOf(context)));
+}
+
+Call<Nothing> SetObjects(Context context, std::vector<NamedObject> objects) {
+    return Post<Nothing>("/Object/SetObjects", context,
+                         Body().With("Entity", EntityOf(context)).With("Objects", objects));
+}
+
+Call<LeaderboardResult> GetLeaderboard(Context context, std::string leaderboardName, int pageSize,
+                                       int startingPosition) {
+    return Post<LeaderboardResult>("/Leaderboard/GetLeaderboard", std::move(context),
+                                   Body()
+                                       .With("LeaderboardName", leaderboardName)
+                                       .With("PageSize", pageSize)
+                                       .With("StartingPosition", startingPosition));
+}
+
+Call<LeaderboardResult> GetLeaderboardAroundEntity(Context context, std::string leaderboardName,
+                                                   int maxSurroundingEntries) {
+    return Post<LeaderboardResult>("/Leaderboard/GetLeaderboardAroundEntity", context,
+                                   Body()
+                                       .With("LeaderboardName", leaderboardName)
+                                       .With("Entity", EntityOf(context))
+                                       .With("MaxSurroundingEntries", maxSurroundingEntries));
+}
+
+Call<LeaderboardResult> GetFriendLeaderboardForEntity(Context context, std::string leaderboardName,
+                                                      std::string externalFriendSources) {
+    return Post<LeaderboardResult>("/Leaderboard/GetFriendLeaderboardForEntity", context,
+                                   Body()
+                                       .With("LeaderboardName", leaderboardName)
+                                       .With("Entity", EntityOf(context))
+                                       .With("ExternalFriendSources", externalFriendSources));
+}
+
+Call<LeaderboardResult> GetLeaderboardForEntities(Context context, std::string leaderboardName,
+                                                  std::vector<std::string> entityIds) {
+    return Post<LeaderboardResult>("/Leaderboard/GetLeaderboardForEntities", std::move(context),
+                                   Body().With("LeaderboardName", leaderboardName).With("EntityIds", entityIds));
+}
+
+Call<Nothing> UpdateLeaderboardEntries(Context context, std::string leaderboardName,
+                                       std::vector<LeaderboardEntry> entries) {
+    return Post<Nothing>("/Leaderboard/UpdateLeaderboardEntries", std::move(context),
+                         Body().With("LeaderboardName", leaderboardName).With("Entries", entries));
+}
+
+} // namespace QuillfenGames::PlayFab
