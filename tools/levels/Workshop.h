@@ -25,8 +25,4 @@ inline bool CountsSteps(HighscoreCategory category) {
     return category == HighscoreCategory::Steps || category == HighscoreCategory::Steps100;
 }
 
-inline bool NeedsAllBonusPoints(HighscoreCategory category) {
-    return category == HighscoreCategory::Time100 || category == HighscoreCategory::Steps100;
-}
-
 } // namespace QuillfenGames::VeltrimPlok
