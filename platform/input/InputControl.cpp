@@ -18,11 +18,11 @@ struct ControlInfo {
     std::vector<std::string_view> Aliases;
 };
 
-using Layout = std::vector<ControlInfo>;
+using DeviceLayout = std::vector<ControlInfo>;
 
 template <class Enum>
-Layout ButtonsOf() {
-    Layout layout;
+DeviceLayout ButtonsOf() {
+    DeviceLayout layout;
     for (std::string_view name : EnumNames<Enum>) {
         if (!name.empty())
             layout.push_back({static_cast<char>(name.front() - 'A' + 'a') + std::string(name.substr(1))});
@@ -30,22 +30,22 @@ Layout ButtonsOf() {
     return layout;
 }
 
-Layout KeyboardLayout() {
-    Layout layout = ButtonsOf<Key>();
+DeviceLayout KeyboardLayout() {
+    DeviceLayout layout = ButtonsOf<Key>();
     layout[static_cast<size_t>(Key::Enter)].Aliases = {"{Submit}"};
     layout[static_cast<size_t>(Key::Escape)].Aliases = {"{Cancel}"};
     return layout;
 }
 
-Layout MouseLayout() {
-    Layout layout = ButtonsOf<MouseButton>();
+DeviceLayout MouseLayout() {
+    DeviceLayout layout = ButtonsOf<MouseButton>();
     layout.push_back({"position", ControlType::Position});
     layout.push_back({"scroll", ControlType::Delta});
     return layout;
 }
 
-Layout TouchscreenLayout() {
-    Layout layout;
+DeviceLayout TouchscreenLayout() {
+    DeviceLayout layout;
     for (int slot = 0; slot <= Controls::PrimaryTouch; ++slot) {
         const std::string touch = slot == Controls::PrimaryTouch ? "primaryTouch" : fmt::format("touch{}", slot);
         layout.push_back({touch + "/press"});
@@ -56,8 +56,8 @@ Layout TouchscreenLayout() {
     return layout;
 }
 
-Layout GamepadLayout() {
-    Layout layout = ButtonsOf<GamepadButton>();
+DeviceLayout GamepadLayout() {
+    DeviceLayout layout = ButtonsOf<GamepadButton>();
     layout[static_cast<size_t>(GamepadButton::ButtonSouth)].Aliases = {"{PrimaryAction}", "{Submit}"};
     layout[static_cast<size_t>(GamepadButton::ButtonEast)].Aliases = {"{Cancel}"};
     for (int direction = static_cast<int>(GamepadButton::Up); direction < Controls::Dpad; ++direction)
@@ -69,7 +69,7 @@ Layout GamepadLayout() {
     return layout;
 }
 
-const Layout& LayoutOf(DeviceKind kind) {
+const DeviceLayout& LayoutOf(DeviceKind kind) {
     static const std::array layouts{KeyboardLayout(), MouseLayout(), TouchscreenLayout(), GamepadLayout()};
     return layouts[static_cast<size_t>(kind)];
 }
@@ -111,7 +111,7 @@ ControlSet::ControlSet(std::string_view path) {
     for (int kind = 0; kind < DeviceKindCount; ++kind) {
         if (!DevicePathDistance(device, static_cast<DeviceKind>(kind)))
             continue;
-        const Layout& layout = LayoutOf(static_cast<DeviceKind>(kind));
+        const DeviceLayout& layout = LayoutOf(static_cast<DeviceKind>(kind));
         for (size_t index = 0; index < layout.size(); ++index)
             _bits[kind][index] =
                 Matches(pattern, layout[index].Path) || std::ranges::count(layout[index].Aliases, pattern) > 0;

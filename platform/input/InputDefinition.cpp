@@ -8,7 +8,7 @@
 namespace QuillfenGames {
 namespace {
 
-using Json = nlohmann::json;
+using Document = nlohmann::json;
 
 template <class Predicate>
 bool AnyGroup(std::string_view groups, Predicate matches) {
@@ -25,14 +25,14 @@ bool AnyGroup(std::string_view groups, Predicate matches) {
     throw std::invalid_argument(fmt::format("The {} \"{}\" is not supported.", what, name));
 }
 
-void RefuseProcessing(const Json& json) {
+void RefuseProcessing(const Document& json) {
     for (const char* key : {"processors", "interactions"}) {
         if (const std::string value = json.value(key, ""); !value.empty())
             Unsupported(fmt::format("entry of {}", key), value);
     }
 }
 
-InputDefinition::Action ReadAction(const Json& json) {
+InputDefinition::Action ReadAction(const Document& json) {
     RefuseProcessing(json);
     const std::string type = json.at("type");
     if (type != "Button" && type != "PassThrough")
@@ -44,7 +44,7 @@ InputDefinition::Action ReadAction(const Json& json) {
             .InitialStateCheck = json.value("initialStateCheck", false)};
 }
 
-InputBinding ReadBinding(const Json& json) {
+InputBinding ReadBinding(const Document& json) {
     RefuseProcessing(json);
     InputBinding binding{.Name = json.value("name", ""),
                          .Id = json.value("id", ""),
@@ -71,25 +71,25 @@ void Attach(const InputBinding& binding, InputDefinition::Map& map) {
     bindings.push_back(binding);
 }
 
-InputControlScheme ReadScheme(const Json& json) {
+InputControlScheme ReadScheme(const Document& json) {
     InputControlScheme scheme{json.at("name"), json.value("bindingGroup", "")};
-    for (const Json& device : json.at("devices"))
+    for (const Document& device : json.at("devices"))
         scheme.Devices.push_back(
             {device.at("devicePath"), device.value("isOptional", false), device.value("isOR", false)});
     return scheme;
 }
 
-std::unique_ptr<InputDefinition> ReadDefinition(const Json& root) {
+std::unique_ptr<InputDefinition> ReadDefinition(const Document& root) {
     auto definition = std::make_unique<InputDefinition>();
-    for (const Json& mapJson : root.at("maps")) {
+    for (const Document& mapJson : root.at("maps")) {
         InputDefinition::Map map{mapJson.at("name"), mapJson.value("id", "")};
-        for (const Json& action : mapJson.at("actions"))
+        for (const Document& action : mapJson.at("actions"))
             map.Actions.push_back(ReadAction(action));
-        for (const Json& binding : mapJson.at("bindings"))
+        for (const Document& binding : mapJson.at("bindings"))
             Attach(definition->Bindings.emplace_back(ReadBinding(binding)), map);
         definition->Maps.push_back(std::move(map));
     }
-    for (const Json& scheme : root.at("controlSchemes"))
+    for (const Document& scheme : root.at("controlSchemes"))
         definition->ControlSchemes.push_back(ReadScheme(scheme));
     return definition;
 }
@@ -111,8 +111,8 @@ std::unique_ptr<InputDefinition> InputDefinition::Load(std::string_view name) {
     const DataFile& file = Content::Require(Folder, name, ".json");
     const std::string text = file.Read();
     try {
-        return ReadDefinition(Json::parse(text));
-    } catch (const Json::parse_error& error) {
+        return ReadDefinition(Document::parse(text));
+    } catch (const Document::parse_error& error) {
         const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, error.byte - 1), '\n');
         throw DataError(fmt::format("{}:{}: is not valid JSON", file.Name, line));
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "tools/harness/ReferenceRuns.h"
 
 #include "gameplay/api/LevelData.h"
+#include "platform/host/Devices.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/ranges.h>
@@ -15,7 +16,7 @@ std::filesystem::path PathOf(const LevelData& level) {
 } // namespace
 
 std::filesystem::path SourceFolder() {
-    return VELTRIMPLOK_SOURCE_FOLDER;
+    return std::filesystem::canonical(ExecutableFolder() / "../.."); // from build/<preset>
 }
 
 ReferenceRuns ReferenceRuns::Load(const LevelData& level) {

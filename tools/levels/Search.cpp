@@ -1,7 +1,6 @@
 #include "tools/levels/Search.h"
 
 #include "tools/levels/Guide.h"
-#include "tools/levels/Workshop.h"
 
 #include <unordered_set>
 
@@ -32,7 +31,7 @@ class BeamSearch {
 public:
     BeamSearch(const LevelModel& model, HighscoreCategory category, float effort)
         : _model(model),
-          _countsSteps(CountsSteps(category)),
+          _countsSteps(!RanksByTime(category)),
           _wanted(NeedsAllBonusPoints(category) ? model.MaskOf(Kind::Bonus) : 0),
           _guide(model, _wanted),
           _width(static_cast<size_t>(effort * (_countsSteps ? 5000 : 300))),

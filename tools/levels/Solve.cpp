@@ -56,7 +56,7 @@ void TryOut(int levelId, std::vector<Run>& runs) {
 
 const Run* BestOf(const std::vector<Run>& runs, HighscoreCategory category, int bonusPoints) {
     const auto rank = [&](const Run& run) {
-        return std::tuple(CountsSteps(category) ? run.Outcome.Steps : 0, run.Outcome.Time, run.Outcome.Steps);
+        return std::tuple(!RanksByTime(category) ? run.Outcome.Steps : 0, run.Outcome.Time, run.Outcome.Steps);
     };
     const Run* best = nullptr;
     for (const Run& run : runs) {
@@ -98,7 +98,7 @@ std::string Solve(int levelId, float effort) {
             throw std::runtime_error(
                 fmt::format("no run for {} holds in the real game.{}", EnumName(category), complaints));
         references[category] = best->Taps;
-        if (CountsSteps(category))
+        if (!RanksByTime(category))
             (NeedsAllBonusPoints(category) ? stats.DevStepsWithPoints : stats.DevSteps) = best->Outcome.Steps;
         else
             (NeedsAllBonusPoints(category) ? stats.DevTimeWithPoints : stats.DevTime) =

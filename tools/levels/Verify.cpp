@@ -27,7 +27,7 @@ void CheckRun(Workshop& game, const LevelData& level, HighscoreCategory category
     Demand(!withBonus || outcome.BonusPoints == level.BonusPointCount(), "{} collects {} bonus points", run,
            outcome.BonusPoints);
     Demand(outcome.Steps == std::ssize(taps), "{} counts {} of its {} taps", run, outcome.Steps, taps.size());
-    if (CountsSteps(category))
+    if (!RanksByTime(category))
         Demand(outcome.Steps == (withBonus ? stats.DevStepsWithPoints : stats.DevSteps), "{} takes {} steps", run,
                outcome.Steps);
     else

@@ -21,8 +21,4 @@ private:
     std::string _firstError;
 };
 
-inline bool CountsSteps(HighscoreCategory category) {
-    return category == HighscoreCategory::Steps || category == HighscoreCategory::Steps100;
-}
-
 } // namespace QuillfenGames::VeltrimPlok
