@@ -20,7 +20,8 @@ void PopupManager_Default::ShowConfirmationDialog(const std::string& prompt, Cal
 
 void PopupManager_Default::ShowConfirmationDialog(const std::string& prompt, const std::string& confirmationText,
                                                   const std::string& cancelText, Callback<> callback) {
-    _confirmationDialog.Instantiate(&*_popupParent).Initialize(prompt, confirmationText, cancelText, std::move(callback));
+    _confirmationDialog.Instantiate(&*_popupParent)
+        .Initialize(prompt, confirmationText, cancelText, std::move(callback));
 }
 
 void PopupManager_Default::ShowErrorDialog(const std::string& prompt, const std::string& confirmationText) {

@@ -52,7 +52,8 @@ void AnimateUIElementsIn::Animate(const UIAnimation& animation) {
         element.Object().SetActive(true);
 
     // Where a layout puts the element somewhere else meanwhile, as on a resize, that becomes its place.
-    auto slide = [&element, offset = animation.Direction, place = Vec2(0), shownAt = Vec2(NAN)](float progress) mutable {
+    auto slide = [&element, offset = animation.Direction, place = Vec2(0),
+                  shownAt = Vec2(NAN)](float progress) mutable {
         if (element.AnchoredPosition() != shownAt)
             place = element.AnchoredPosition();
         shownAt = place + offset * (1 - progress);

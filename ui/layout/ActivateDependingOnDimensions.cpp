@@ -31,7 +31,8 @@ Routine ActivateDependingOnDimensions::_ApplyAtEndOfFrame() {
 
 bool ActivateDependingOnDimensions::IsLargeEnough() const {
     const Vec2 size = rectTransform->Size();
-    return (direction == Dimension::Height || size.x >= minWidth) && (direction == Dimension::Width || size.y >= minHeight);
+    return (direction == Dimension::Height || size.x >= minWidth) &&
+           (direction == Dimension::Width || size.y >= minHeight);
 }
 
 } // namespace QuillfenGames::VeltrimPlok

@@ -15,11 +15,13 @@ void ActivateObjectsBasedOnProgress::Describe(Fields& fields) {
 
 void ActivateObjectsBasedOnProgress::Start() {
     Screen::SetAllowedRotation(AutoRotation());
-    const int firstUnbeaten = LevelUtilities::GetFirstUnbeatenLevel()->ID();
-    const bool hasProgress = !Service<ILevelManager>().GetLevelOrder()->IsFirstLevel(firstUnbeaten);
+    const auto& levels = Service<ILevelManager>();
+    auto& progress = Service<IProgressController>();
+    const int firstUnbeaten = LevelUtilities::GetFirstUnbeatenLevel(levels, progress)->ID();
+    const bool hasProgress = !levels.GetLevelOrder()->IsFirstLevel(firstUnbeaten);
     Show(hasProgress);
     if (hasProgress)
-        Service<IProgressController>().onProgressReset.Add(this, [this] { Show(false); });
+        progress.onProgressReset.Add(this, [this] { Show(false); });
 }
 
 void ActivateObjectsBasedOnProgress::Show(bool hasProgress) {

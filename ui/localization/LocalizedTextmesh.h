@@ -6,7 +6,8 @@
 
 namespace QuillfenGames::VeltrimPlok {
 
-/// Keeps a label in the current language.
+/// Keeps a label in the current language. Without an id it leaves the label alone, so that one template serves
+/// for localised and plain texts.
 ///
 ///     LocalizedTextmesh: {_localizationId: settings_on, _textMesh: .}
 class LocalizedTextmesh final : public Component {
@@ -22,6 +23,8 @@ public:
 
 private:
     void Start() override {
+        if (_localizationId.ID.empty())
+            return;
         auto& localization = Service<ILocalizationManager>();
         localization.onLanguageChanged.Add(this, &LocalizedTextmesh::OnLanguageChanged);
         UpdateText(localization.GetLocalizedString(_localizationId.ID));

@@ -56,8 +56,10 @@ void TriggerEventOnInputAction::Describe(Fields& fields) {
 
 void TriggerEventOnInputAction::Trigger() {
     auto& cooling = lastTimeTriggeredPerAction;
-    std::erase_if(cooling, [](const auto& entry) { return !entry.first || Time::RealNow() >= entry.second + COOLDOWN; });
-    const bool isCooling = std::ranges::any_of(cooling, [&](const auto& entry) { return entry.first == inputAction.Get(); });
+    std::erase_if(cooling,
+                  [](const auto& entry) { return !entry.first || Time::RealNow() >= entry.second + COOLDOWN; });
+    const bool isCooling =
+        std::ranges::any_of(cooling, [&](const auto& entry) { return entry.first == inputAction.Get(); });
     if (isCooling || !MayFire() || IsTextFieldSelected())
         return;
     onInput.Raise();

@@ -36,8 +36,8 @@ void ScrollSelectedIntoView::Update() {
 
     const Rect view = viewport->WorldBounds(), control = selected->Rectangle().WorldBounds();
     const auto isOut = [&](Axis axis) {
-        return scrollRect->Scrolls(axis) &&
-               (control.Min()[axis] < view.Min()[axis] - Tolerance || control.Max()[axis] > view.Max()[axis] + Tolerance);
+        return scrollRect->Scrolls(axis) && (control.Min()[axis] < view.Min()[axis] - Tolerance ||
+                                             control.Max()[axis] > view.Max()[axis] + Tolerance);
     };
     if (isOut(Horizontal) || isOut(Vertical))
         scrollRect->MoveContent(viewport->Object().LocalToWorld().Inverse().Vector(view.Min() - control.Min()));

@@ -7,7 +7,8 @@ namespace QuillfenGames::VeltrimPlok {
 void SelectPreviouslySelectedElement::OnEnabled() {
     _previouslySelectedElement = Selection::Current();
     if (!_previouslySelectedElement)
-        Log::Warning("No previously selected element found. Will not be able to select it when this element is disabled!");
+        Log::Warning(
+            "No previously selected element found. Will not be able to select it when this element is disabled!");
 }
 
 void SelectionKeeper::SelectNext() {
@@ -34,7 +35,8 @@ void SelectWhenNothingElseIsSelected::OnEnabled() {
 
 void SelectWhenNothingElseIsSelected::Update() {
     if (currentlyActive.size() > 1)
-        Log::Warning("Multiple SelectWhenNothingElseIsSelected objects are active at the same time. This can cause unexpected behavior.");
+        Log::Warning("Multiple SelectWhenNothingElseIsSelected objects are active at the same time. This can cause "
+                     "unexpected behavior.");
     const SceneObject* selected = Selection::Current();
     if ((!selected || !selected->IsActive()) && Selection::CanReach(Object()))
         selectable->Select();
