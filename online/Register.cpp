@@ -8,12 +8,11 @@
 #include "online/api/PlayModeController.h"
 #include "online/ghosts/HighscoreRunRecordingController_PlayFab.h"
 #include "online/leaderboards/HighscoreController_PlayFab.h"
-#include "online/mode/StartOffline.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
 void RegisterOnline() {
-    TypeRegistry::Add<PlayModeController, PlayFabManager, StartOffline>();
+    TypeRegistry::Add<PlayModeController, PlayFabManager>();
     TypeRegistry::Add<CustomPlayerAccountManager, PlayFabDefaultAccountManager, OfflinePlayerAccountManager,
                       EnterNameUI>();
     TypeRegistry::Add<HighscoreController_PlayFab, HighscoreRunRecordingController_PlayFab>();

@@ -75,8 +75,9 @@ Database::Claim::~Claim() {
 Database::Database(const std::filesystem::path& file)
     : _claim(file), _connection(std::filesystem::absolute(file).string(), SQLite::OPEN_READWRITE, BusyTimeoutMs) {
     // A commit has reached the system when it returns, so it outlives the process. A power cut can lose the last few.
-    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
-                     "PRAGMA cache_size = -8192");
+    _connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // Every request waits for a checkpoint to reach the disk, so they are made rare.
+    _connection.exec("PRAGMA cache_size = -8192; PRAGMA wal_autocheckpoint = 4000");
 
     const int64_t version = Integer("PRAGMA user_version");
     if (version > SchemaVersion)

@@ -9,7 +9,8 @@
 
 namespace QuillfenGames::Testing {
 
-/// The whole game with the shipped data, started as a new player starts it, at its main menu.
+/// The whole game with the shipped data, started as a new player starts it, at its main menu. Without a network
+/// it is offline, and the dialog that says so has been confirmed.
 /// `Base` may be a fixture that also paints or listens.
 template <class Base = EngineTest>
 class GameTest : public Base {
@@ -38,6 +39,13 @@ private:
         pilot.emplace([this] { this->RunFrames(); });
         VeltrimPlok::Game::Begin();
         pilot->AwaitMainMenu();
+        if (!this->network)
+            AcceptOfflinePlay();
+    }
+
+    void AcceptOfflinePlay() {
+        EXPECT_THAT(this->log.TakeErrors(), testing::Each(testing::ContainsRegex("[Cc]ustom server")));
+        EXPECT_THAT(pilot->DismissDialogs(), testing::ElementsAre(testing::EndsWith("(plokerror #102)")));
     }
 };
 

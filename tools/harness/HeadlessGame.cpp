@@ -18,6 +18,7 @@ HeadlessGame::HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overl
     Game::Prepare();
     Game::Begin();
     _pilot.AwaitMainMenu();
+    _pilot.DismissDialogs();
 }
 
 void HeadlessGame::Frame() {

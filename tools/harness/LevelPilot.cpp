@@ -2,12 +2,14 @@
 
 #include "core/api/ServiceLocator.h"
 #include "gameplay/api/IPlayerManager.h"
+#include "platform/canvas/Label.h"
 #include "platform/input/Input.h"
 #include "platform/world/Scenes.h"
 #include "runs/api/Goal.h"
 #include "runs/api/ILevelManager.h"
 #include "runs/api/LevelUtilities.h"
 #include "runs/api/RunCounters.h"
+#include "ui/dialogs/ErrorDialog.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
@@ -22,6 +24,24 @@ LevelPilot::LevelPilot(std::function<void()> runFrame) : _runFrame(std::move(run
 
 void LevelPilot::AwaitMainMenu() {
     Await([] { return Scenes::Find("MainMenu") && !IsLoading(); }, "the main menu");
+}
+
+std::vector<std::string> LevelPilot::DismissDialogs() {
+    std::vector<std::string> prompts;
+    for (std::vector<ErrorDialog*> open; !(open = Scenes::FindAll<ErrorDialog>()).empty();) {
+        const Ref<ErrorDialog> topmost = open.back();
+        prompts.push_back(topmost->Object().FindInChildren<Label>()->Text());
+        // Again and again, as no key counts while the loading screen is still opening.
+        const auto pressUntilClosed = [&] {
+            if (topmost) {
+                Input::Push(KeyEvent{Key::Enter, true});
+                Input::Push(KeyEvent{Key::Enter, false});
+            }
+            return !topmost;
+        };
+        Await(pressUntilClosed, "the dialog to close");
+    }
+    return prompts;
 }
 
 void LevelPilot::Enter(int levelId) {

@@ -31,6 +31,8 @@ public:
     explicit LevelPilot(std::function<void()> runFrame);
 
     void AwaitMainMenu();
+    /// Confirms the error dialogs that are open, such as the one about playing offline, and returns what they said.
+    std::vector<std::string> DismissDialogs();
     /// Loads the level, and returns in its first frame.
     void Enter(int levelId);
     /// Returns in the first frame of the next level to be loaded.

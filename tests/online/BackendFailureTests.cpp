@@ -1,0 +1,129 @@
+#include "online/api/PlayFabUtils.h"
+#include "online/leaderboards/HighscoreRequests.h"
+#include "runs/api/GhostRunUtilities.h"
+#include "tests/online/OnlineTest.h"
+#include "tests/support/RemotePlayer.h"
+
+namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+using BackendFailures = OnlineTest;
+
+TEST_F(BackendFailures, OnlyALostConnectionEndsOnlinePlay) {
+    Relaunch();
+    const std::pair<HttpResponse, bool> cases[] = {
+        {Refusal(500, 1000), true},  {Refusal(200, 1123), false}, {Refusal(504, 1000), false},
+        {Refusal(408, 1000), false}, {{200, "<html>"}, false},
+    };
+    for (const auto& [response, staysOnline] : cases) {
+        net->Forgeries = {{"GetTime", response}};
+        Modes().EnterOnlineMode();
+        RunFrames(3);
+        EXPECT_EQ(IsOnline(), staysOnline) << response.Body;
+        EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(staysOnline ? "No." : "#103)")));
+    }
+}
+
+TEST_F(BackendFailures, LostRunDoesNotKeepASlowerOneOffTheLeaderboard) {
+    Relaunch();
+    net->Forgeries["VP7-Steps"] = Refusal(400, 1000);
+    EXPECT_EQ(Submit(10, 8).ErrorMessage, "No.");
+    EXPECT_EQ(BestTime(Category::Time), 10);
+    EXPECT_EQ(BestTime(Category::Steps), -1);
+    EXPECT_EQ(net->Count("UpdateUserData"), 0);
+
+    net->Forgeries.clear();
+    EXPECT_TRUE(Submit(20, 9).Success);
+    EXPECT_EQ(List(Category::Steps).at(0).StepsTaken(), 9);
+}
+
+TEST_F(BackendFailures, StoredBestsSurviveAFailedReadAfterTheLogin) {
+    constexpr int otherLevel = 13;
+    Relaunch();
+    Submit(10, 8);
+    Submit(15, 8, otherLevel);
+
+    net->Forgeries["GetUserData"] = Refusal(500, 1000);
+    Relaunch();
+    EXPECT_EQ(BestTime(), -1);
+    EXPECT_FALSE(Submit(30, 7).Success);
+    net->Forgeries.clear();
+    EXPECT_TRUE(Submit(20, 9).Success);
+
+    Relaunch();
+    EXPECT_EQ(BestTime(Category::Time), 10);
+    EXPECT_EQ(BestTime(Category::Steps), 30);
+    EXPECT_EQ(BestTime(Category::Time, otherLevel), 15);
+}
+
+TEST_F(BackendFailures, RowsWithoutSensibleScoresAreSkipped) {
+    Relaunch();
+    net->Forgeries["/Leaderboard/"] = {200, R"({"data": {"Rankings": [
+        {"Rank": 1}, {"Rank": 2, "Scores": ["1", "2"]}, {"Rank": 3, "Scores": ["x", "2", "3"]}, {"Rank": 4, "Scores": 7},
+        {"Rank": 5, "Scores": ["1500", "2", "3"]}]}})"};
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 1.5f)));
+    EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
+}
+
+TEST_F(BackendFailures, OwnRowIsReadWithItsGhostIdOrFails) {
+    Relaunch();
+    const auto read = [this] {
+        std::optional<PlayFabGetPlayerHighscore> request;
+        return Answer<Result, std::optional<RunResultPersistentData>>(
+            [&](auto done) { request.emplace(LevelId, Category::Steps, done).Run(); });
+    };
+    EXPECT_FALSE(std::get<1>(read()));
+    const auto recording = std::make_shared<RunRecording>();
+    Submit(10, 8, LevelId, recording);
+    EXPECT_EQ(std::get<1>(read()).value().GhostId(), recording->Id);
+    net->Forgeries["ForEntities"] = Refusal(400, 1000);
+    EXPECT_EQ(std::get<0>(read()).ErrorMessage, "No.");
+}
+
+TEST_F(BackendFailures, WorldRecordThatIsNoGhostLeavesNothingOnDisk) {
+    Relaunch();
+    const auto failure = [this] { return std::get<0>(Ghost(GhostSource::WorldRecord)).ErrorMessage; };
+    EXPECT_EQ(failure(), "No ghost available");
+
+    const std::string ghost = R"({"Recording": {"Id": "run", "Recording": []}, "RunData": {"StepsTaken": 3}})";
+    RemotePlayer cheat(server.Url(), "cheat");
+    cheat.Submit("VP7-Time", 9, 9, "../../escaped");
+    cheat.SubmitGhost("../../escaped", ghost);
+    EXPECT_NE(failure(), "");
+    EXPECT_EQ(net->Count("GetGhostRun"), 0);
+
+    cheat.Submit("VP7-Time", 8, 9, "run");
+    EXPECT_EQ(failure(), "Failed to download ghost data!");
+    for (const std::string& text : {std::string("junk"), PlayFabUtils::CompressString("{}"),
+                                    PlayFabUtils::CompressString(ghost + std::string(8 << 20, ' '))}) {
+        cheat.SubmitGhost("run", text);
+        EXPECT_EQ(failure(), "Failed to load run recording from local file.");
+        EXPECT_FALSE(exists(GhostRunUtilities::GetGhostFilePath("run")));
+    }
+
+    // As the first versions uploaded it.
+    cheat.SubmitGhost("run", ghost);
+    EXPECT_EQ(std::get<1>(Ghost(GhostSource::Friends)).value().RunData->StepsTaken(), 3);
+    EXPECT_EQ(Files::Read(GhostRunUtilities::GetGhostFilePath("run")), ghost);
+}
+
+TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
+    Relaunch();
+    net->Forgeries["SubmitGhostRun"] = {200, R"({"data": {"Error": {"Error": "Crash", "Message": "Broken."}}})"};
+    const Result upload = Submit(10, 8);
+    EXPECT_FALSE(upload.Success);
+    EXPECT_EQ(upload.ErrorMessage, "");
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("Broken."));
+    EXPECT_TRUE(std::get<1>(Ghost(GhostSource::Personal)));
+
+    net->Forgeries["GetLeaderboard"] = Refusal(404, 1567);
+    const auto [result, ghost] = Ghost(GhostSource::WorldRecord);
+    EXPECT_TRUE(result.Success && !ghost);
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("No."));
+}
+
+} // namespace
+
+} // namespace QuillfenGames::VeltrimPlok
