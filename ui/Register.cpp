@@ -29,6 +29,9 @@
 #include "ui/leaderboard/LeaderboardEntry.h"
 #include "ui/leaderboard/LeaderboardTabUI.h"
 #include "ui/leaderboard/OpenLeaderboardFromLevelSelection.h"
+#include "ui/levelselection/LevelSelectionController.h"
+#include "ui/levelselection/ScrollToSelectedLevelSelectionElement.h"
+#include "ui/levelselection/SelectLikeliestLevel.h"
 #include "ui/localization/LocalizationManager_Default.h"
 #include "ui/localization/LocalizedTextmesh.h"
 #include "ui/navigation/ControlSchemeSpriteUpdater.h"
@@ -46,6 +49,14 @@
 #include "ui/panels/CanvasInteractionsManager.h"
 #include "ui/results/InfoAreaUI.h"
 #include "ui/results/RunDataUI.h"
+#include "ui/settings/GhostDropdowns.h"
+#include "ui/settings/LanguageSelectionDropdown.h"
+#include "ui/settings/OnOffDropdowns.h"
+#include "ui/settings/PlayModeDropdown.h"
+#include "ui/settings/PlayerNameSetting.h"
+#include "ui/settings/ResolutionDropdown.h"
+#include "ui/settings/VersionInfo.h"
+#include "ui/settings/WindowedModeDropdown.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
@@ -64,6 +75,12 @@ void RegisterUI() {
     TypeRegistry::Add<CoupleToggleToObject, ActivateDependingOnDimensions, ClampGridCellSizeToAvailableSpace,
                       ClampPosition, RebuildLayoutOnStart, ResponsiveLayoutGroup, ReverseLayoutOnMobile, FitRawImage,
                       AutoScroll, ActivateObjectsBasedOnProgress>();
+    TypeRegistry::Add<LevelSelectionController, LevelSelectionElement, ScrollToSelectedLevelSelectionElement,
+                      SelectLikeliestLevel>();
+    TypeRegistry::Add<PlokDropdown, GoalIndicatorDropdown, VSyncDropdown, WindowedModeDropdown, ResolutionDropdown,
+                      PlayModeDropdown, LanguageSelectionDropdown, GhostCategoryDropdown, GhostSourceDropdown,
+                      PlayerNameSetting, VersionInfoUi>();
+
     TypeRegistry::Add<AnimateUIElementsIn, LaolaLetters, CircleGraphic>();
     TypeRegistry::Add<Screenshot, FeedbackForm, OpenLink, FPSDisplay, HideLogConsole, SecretButton_ToggleLogConsole>();
     TypeRegistry::Add<RacingOpponentView>();
