@@ -38,6 +38,17 @@ Component* FindByTypeName(const SceneObject& object, std::string_view typeName) 
     return nullptr;
 }
 
+/// A list among the calls: a template's parameter that holds several, or none.
+Callback<const void*> BindCalls(const Node& list, FieldScope scope, const std::type_info* eventArgument) {
+    std::vector<Callback<const void*>> calls;
+    for (const Node& call : list.Items())
+        calls.push_back(BindCall(call, scope, eventArgument));
+    return {Lifetime::Forever(), [calls](const void* argument) {
+                for (const auto& call : calls)
+                    call(argument);
+            }};
+}
+
 } // namespace
 
 SceneObject& FindNamedObject(const Node& node, FieldScope scope, std::string_view wanted, const Test& accepts) {
@@ -60,6 +71,9 @@ void ReadField(const Node& node, Ref<SceneObject>& object, FieldScope scope) {
 }
 
 Callback<const void*> BindCall(const Node& node, FieldScope scope, const std::type_info* eventArgument) {
+    if (node.IsList())
+        return BindCalls(node, scope, eventArgument);
+
     Fields entry(node, scope);
     const Node& call = node.Get("call");
     entry.Take("call");
