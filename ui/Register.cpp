@@ -9,6 +9,7 @@
 #include "ui/feedback/LogConsoleSwitches.h"
 #include "ui/feedback/OpenLink.h"
 #include "ui/feedback/Screenshot.h"
+#include "ui/hud/ControlHint.h"
 #include "ui/hud/CounterViews.h"
 #include "ui/hud/IconPulses.h"
 #include "ui/hud/LevelViews.h"
@@ -83,7 +84,7 @@ void RegisterUI() {
 
     TypeRegistry::Add<AnimateUIElementsIn, LaolaLetters, CircleGraphic>();
     TypeRegistry::Add<Screenshot, FeedbackForm, OpenLink, FPSDisplay, HideLogConsole, SecretButton_ToggleLogConsole>();
-    TypeRegistry::Add<RacingOpponentView>();
+    TypeRegistry::Add<RacingOpponentView, ControlHint>();
     TypeRegistry::Add<UpdateLevelTimeView, UpdateLevelStepView, UpdateLevelScoreView, UpdateLevelTime_AnimateUI,
                       UpdateLevelStep_AnimateUI>();
     TypeRegistry::Add<LevelNameText, LevelNumberText, UpdateTotalBonusView, HideWhenThereAreNoBonusPoints>();
