@@ -29,6 +29,7 @@ TEST_F(MainMenu, SpaceAloneStartsTheFirstLevelAndLaterContinuesWithTheNext) {
 
 TEST_F(MainMenu, AGamepadVisitsEveryScreenAndCancelLeadsBack) {
     using enum GamepadButton;
+    Settle();
     Press(Down, ButtonSouth);
     EXPECT_TRUE(Scenes::Find("LevelSelection"));
     Press(ButtonEast, Down, Down, ButtonSouth);
