@@ -19,6 +19,9 @@ void LinkOnward(Selectable& from, MoveDirection onward, Selectable& to) {
 Routine WrapAroundAutomaticNavigation::_SetUpOnceLaidOut() {
     co_await NextFrame();
     co_await EndOfFrame();
+    // Behind a dialog no control has neighbours, and the two ends would be left without any.
+    while (!Selection::CanReach(Object()))
+        co_await NextFrame();
 
     Layout::Rebuild(Object());
     std::vector<Selectable*> controls = Object().FindAllInChildren<Selectable>();
