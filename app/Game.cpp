@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "ads/Register.h"
 #include "core/Register.h"
 #include "core/api/ServiceLocator.h"
 #include "core/scenes/LoadGlobalEventSystem.h"
@@ -25,6 +26,7 @@ void Prepare() {
     RegisterOnline();
     RegisterPresentation();
     RegisterUI();
+    RegisterAds();
     ServiceLocator::Initialize();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/Engine.h"
 
+#include "platform/adnetwork/AdNetwork.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/camera/CameraRig.h"
@@ -44,6 +45,7 @@
 #include "platform/text/Fonts.h"
 #include "platform/time/FramePacer.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/world/Lifecycle.h"
 #include "platform/world/Scenes.h"
 
@@ -59,6 +61,7 @@ void RegisterComponents() {
     TypeRegistry::Add<CameraRig, CameraShake, ContentFitter, NumericBoundaries>();
     TypeRegistry::Add<Spline>();
     TypeRegistry::Add<AudioListener>();
+    TypeRegistry::Add<AdView, VideoPlayer>();
     TypeRegistry::Add<UIRect, Canvas, CanvasGroup, ClipRect, Image, RawImage, Label, EventSystem, ModalLayer>();
     TypeRegistry::Add<Selectable, Button, Toggle, Slider, Dropdown, DropdownList, ScrollView, ScrollBar, TextField,
                       LogConsole>();
@@ -94,6 +97,7 @@ struct Engine::Systems {
     Layout layout;
     Canvases canvases;
     Selection selection;
+    AdNetwork adNetwork;
     Tweens tweens;
     Routines routines;
     Lifecycle lifecycle;
@@ -129,6 +133,7 @@ void Engine::Frame() {
     if (!_window.PollEvents())
         Application::Quit();
     s.http.DeliverAnswers();
+    s.adNetwork.DeliverReports();
     s.keyValueStore.Step(Time::RealDelta());
     s.audio.Advance(Time::RealDelta());
     s.canvases.FitToScreen();

@@ -23,7 +23,14 @@ protected:
     static constexpr int LevelId = 7;
 
     void SetUp() override {
-        server.Start();
+        Connect();
+        // The ad network's thread would send its requests in a different frame each time.
+        const std::string adverts = Content::Require("templates", "Adverts", ".yaml").Read();
+        AddData("templates/Adverts.yaml", std::regex_replace(adverts, std::regex(".*OnlineAdProvider.*"), ""));
+    }
+
+    void Connect(const std::vector<std::string>& serverOptions = {}) {
+        server.Start(serverOptions);
         network = net;
         const std::string shipped = Content::Require("", "settings", ".yaml").Read();
         AddData("settings.yaml", std::regex_replace(shipped, std::regex(R"(http://127\.0\.0\.1:\d+)"), server.Url()));

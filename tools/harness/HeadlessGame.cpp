@@ -1,6 +1,7 @@
 #include "tools/harness/HeadlessGame.h"
 
 #include "app/Game.h"
+#include "online/api/PlayFabManager.h"
 #include "platform/content/Content.h"
 
 namespace QuillfenGames::VeltrimPlok {
@@ -17,8 +18,11 @@ HeadlessGame::HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overl
         Content::AddFolder(overlay);
     Game::Prepare();
     Game::Begin();
+    // Straight into offline play, without the failed login and its dialog.
+    PlayFabManager::Instance()->SetEnabled(false);
+    Frame();
+    PlayFabManager::Instance()->ShutDownService();
     _pilot.AwaitMainMenu();
-    _pilot.DismissDialogs();
 }
 
 void HeadlessGame::Frame() {

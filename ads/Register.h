@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuillfenGames::VeltrimPlok {
+
+void RegisterAds();
+
+} // namespace QuillfenGames::VeltrimPlok

@@ -1,0 +1,157 @@
+#include "ads/api/IAdManager.h"
+#include "core/api/IGameTimeController.h"
+#include "platform/adnetwork/FullScreenAd.h"
+#include "platform/audio/Audio.h"
+#include "platform/canvas/RawImage.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/online/OnlineTest.h"
+#include "tests/support/LevelTest.h"
+
+namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+using namespace Testing;
+using SceneManagement::SceneLoader;
+using SceneManagement::SceneLoadingInfo::IsLoading;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+template <class Base>
+class AdvertTest : public Base {
+protected:
+    /// Enters a level and leaves it from its pause.
+    void BeginLeavingALevel() {
+        this->pilot->Enter(1);
+        this->RunSeconds(0.5);
+        Service<IGameTimeController>().PauseGame();
+        Assets::Load<SceneLoader>("FromLevelToLevelSelection")->Load();
+    }
+
+    /// Runs until an advert is up, or the scene change has ended without one.
+    bool AwaitAdvert() {
+        this->RunUntil([] { return ClipIsUp() || PictureIsUp() || !IsLoading(); });
+        return IsLoading();
+    }
+
+    void BeginFourthReturn() {
+        KeyValueStore::SetInt("VP_AD_COUNTER", 3);
+        this->log.TakeInformation();
+        this->Relaunch();
+        AwaitCache();
+        BeginLeavingALevel();
+    }
+
+    virtual void AwaitCache() {}
+
+    static bool ClipIsUp() { return Base::Named("Video").IsActive(); }
+    static bool PictureIsUp() { return Scenes::FindFirst<AdView>() != nullptr; }
+};
+
+using Clips = AdvertTest<LevelTest<>>;
+
+TEST_F(Clips, EveryFourthReturnPlaysOneMutedAndRetriesDoNotCount) {
+    for (int i = 0; i < 3; ++i) {
+        BeginLeavingALevel();
+        EXPECT_FALSE(AwaitAdvert());
+        Relaunch();
+    }
+    pilot->Enter(1);
+    pilot->Enter(1);
+    EXPECT_FALSE(ClipIsUp());
+
+    BeginLeavingALevel();
+    ASSERT_TRUE(AwaitAdvert());
+    EXPECT_TRUE(Audio::MasterMuted());
+    const Ref<Texture> picture = Named("Video").Get<RawImage>().Texture();
+    EXPECT_EQ(picture->Height(), 960) << "the screen is upright";
+    const std::vector<Pixel> first(picture->PremultipliedPixels().begin(), picture->PremultipliedPixels().end());
+    EXPECT_NEAR(first[5].r, 0x16, 4) << "the banner is ink";
+
+    RunSeconds(4.9);
+    EXPECT_FALSE(std::ranges::equal(picture->PremultipliedPixels(), first));
+    RunUntil([] { return Scenes::Find("LevelSelection"); }, 1.5);
+    EXPECT_FALSE(ClipIsUp());
+    EXPECT_FALSE(Audio::MasterMuted());
+}
+
+TEST_F(Clips, ADamagedOneIsLoggedAndSkipped) {
+    const std::string whole = Content::Require("videos", "AdvertPortrait", ".ogv").Read();
+    for (const std::string& damaged : {std::string(), std::string("no video"), whole.substr(0, whole.size() / 2)}) {
+        AddData("videos/AdvertPortrait.ogv", damaged);
+        BeginFourthReturn();
+        EXPECT_FALSE(AwaitAdvert());
+        EXPECT_FALSE(Audio::MasterMuted());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'AdvertPortrait' cannot be played")));
+    }
+}
+
+class NetworkAdverts : public AdvertTest<OnlineTest> {
+protected:
+    void SetUp() override { Connect({"--advert", ExecutableFolder() / "data/pictures/Advert.png"}); }
+
+    /// Leaves the ad network's thread some real time in each frame.
+    void AwaitNetwork(const std::function<bool()>& condition) {
+        RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return condition();
+        });
+    }
+
+    int CountLines(std::string_view beginning) {
+        return static_cast<int>(std::ranges::count_if(
+            log.TakeInformation(), [&](const std::string& line) { return line.starts_with(beginning); }));
+    }
+
+    void AwaitCache() override {
+        int loaded = 0;
+        AwaitNetwork([&] { return (loaded += CountLines("Interstitial ad loaded")) >= 2; });
+    }
+};
+
+TEST_F(NetworkAdverts, EachDeviceClosesTheServersPicture) {
+    const std::function<void(Vec2)> closers[] = {
+        [](Vec2) { VirtualPlayer::Press(Key::Space); }, [](Vec2) { VirtualPlayer::Press(GamepadButton::ButtonEast); },
+        [](Vec2 button) { VirtualPlayer::Click(button); }, [](Vec2 button) { VirtualPlayer::Tap(button); }};
+    for (const auto& close : closers) {
+        BeginFourthReturn();
+        ASSERT_TRUE(AwaitAdvert());
+        RunSeconds(1);
+        ASSERT_TRUE(PictureIsUp());
+        close(Named("CloseAdvert").Get<UIRect>().WorldBounds().Center());
+        AwaitNetwork([] { return Scenes::Find("LevelSelection") && !IsLoading(); });
+    }
+}
+
+TEST_F(NetworkAdverts, DraggingTheWindowsEdgeLoadsOneNewCache) {
+    Relaunch();
+    AwaitCache();
+    for (int width = 1000; width < 1200; ++width) {
+        Headless().Resize({width, 720});
+        RunFrames();
+    }
+    RunSeconds(1.5);
+    EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
+}
+
+TEST_F(NetworkAdverts, ADamagedPictureGivesWayToTheClip) {
+    server.Stop(SIGTERM);
+    playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
+    server.Start({"--advert", playerFolder.Path() / "cut.png"});
+    KeyValueStore::SetInt("VP_AD_COUNTER", 3);
+    Relaunch();
+    std::vector<std::string> errors;
+    AwaitNetwork([&] {
+        std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
+        return errors.size() == 2;
+    });
+    EXPECT_THAT(errors, testing::Each(testing::StartsWith("interstitial ad failed to load an ad with error : ")));
+
+    BeginLeavingALevel();
+    ASSERT_TRUE(AwaitAdvert());
+    EXPECT_TRUE(ClipIsUp());
+    EXPECT_TRUE(IsOnline());
+}
+
+} // namespace
+
+} // namespace QuillfenGames::VeltrimPlok
