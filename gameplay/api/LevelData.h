@@ -17,7 +17,6 @@ public:
     int LevelNumber = 0;
     std::string Name;
     SceneReference Scene;
-    Asset<Sprite> Thumbnail;
 
     void Describe(Fields& fields) override {
         fields("LevelNumber", LevelNumber);
@@ -29,7 +28,7 @@ public:
         fields("Scene", Scene.Name); // a scene that is not there is for LevelOrder::LogStatus to report
         fields("_bonusPointsCount", _bonusPointsCount);
         fields("developerStats", developerStats);
-        fields("Thumbnail", Thumbnail);
+        fields("Thumbnail", _thumbnail);
     }
 
     /// The key of the level in progress, highscores and ghosts.
@@ -39,6 +38,8 @@ public:
     /// Whichever of the two fits the screen as it is now.
     RotationDirection RotationOnScreen() const;
     Asset<QuillfenGames::Music> Music() const { return _music; }
+    /// Read when first asked for, so that the game starts without decoding every level's picture.
+    Asset<Sprite> Thumbnail() const { return _thumbnail.empty() ? nullptr : Assets::Load<Sprite>(_thumbnail); }
     int BonusPointCount() const { return _bonusPointsCount; }
     const DevStats& DeveloperStats() const { return developerStats; }
 
@@ -54,6 +55,7 @@ private:
     Asset<QuillfenGames::Music> _music;
     int _bonusPointsCount = 0;
     DevStats developerStats;
+    std::string _thumbnail;
 };
 
 } // namespace QuillfenGames::VeltrimPlok

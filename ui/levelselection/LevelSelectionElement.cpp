@@ -47,7 +47,7 @@ void LevelSelectionElement::Unlock() {
 
 void LevelSelectionElement::ShowLevel() {
     const bool isUpright = Screen::Height() > Screen::Width();
-    _thumbnailPreview->SetSprite(_levelInfo->Thumbnail);
+    _thumbnailPreview->SetSprite(_levelInfo->Thumbnail());
     _thumbnailPreview->Object().SetRotation(
         LevelAngle(isUpright ? _levelInfo->PortraitRotation() : _levelInfo->LandscapeRotation()));
     _levelNumber->SetText(fmt::format("#{}", _levelInfo->LevelNumber));
