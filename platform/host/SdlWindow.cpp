@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <tuple>
 
 namespace QuillfenGames {
@@ -24,9 +26,20 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Without a runtime folder no Wayland display can be reached, and the Wayland library would say so on the console
+/// before the game could. So SDL is kept to the other drivers that show something, unless it was told which to use.
+void SkipUnreachableWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const bool reachable =
+        std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (display && *display == '/');
+    if (!reachable && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 } // namespace
 
 SdlWindow::Video::Video(bool hidden) {
+    SkipUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         if (hidden || !FellBackOnNoDisplay())
             return;

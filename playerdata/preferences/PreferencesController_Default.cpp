@@ -35,7 +35,8 @@ void PreferencesController_Default::SetLanguage(Language language) {
 
 void PreferencesController_Default::AddPlayernameToPreviouslyUsed(std::string playerName) {
     std::vector<std::string>& names = _preferences.PreviousPlayerNames;
-    std::erase(names, playerName);
+    if (const auto used = std::ranges::find(names, playerName); used != names.end())
+        names.erase(used);
     names.insert(names.begin(), std::move(playerName));
     DropOldestNames();
     Save();

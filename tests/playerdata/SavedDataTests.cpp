@@ -66,18 +66,18 @@ TEST_F(SavedData, UnreadableFilesAreSetAsideBeforeNewOnesAreWritten) {
 }
 
 TEST_F(SavedData, PreferencesFillInWhatTheFileLacksAndKeepFourNames) {
-    const char* partial = R"({"GhostMode": 7, "Language": null, "PreviousPlayerNames": ["a", "b", "c", "d", "e"]})";
+    const char* partial = R"({"GhostMode": 7, "Language": null, "PreviousPlayerNames": ["b", "a", "a", "e", "f"]})";
     RestartWithFile("preferences.plok", partial);
     EXPECT_EQ(playerFolder.Read("preferences.plok"), partial);
     EXPECT_THAT(PreferencesService().GetPreferences().PreviousPlayerNames, SizeIs(4));
 
-    PreferencesService().AddPlayernameToPreviouslyUsed("c");
+    PreferencesService().AddPlayernameToPreviouslyUsed("a");
     PreferencesService().AddPlayernameToPreviouslyUsed("A");
     PreferencesService().SetPlokSound(true);
     EXPECT_ANY_THROW(PreferencesService().SetLanguage(Language{44}));
     RestartGame();
     const Preferences& preferences = PreferencesService().GetPreferences();
-    EXPECT_THAT(preferences.PreviousPlayerNames, ElementsAre("A", "c", "a", "b"));
+    EXPECT_THAT(preferences.PreviousPlayerNames, ElementsAre("A", "a", "b", "a"));
     EXPECT_EQ(preferences.GhostMode, GhostMode{7});
     EXPECT_TRUE(preferences.PlokSound && preferences.ShowGoalIndicator);
 }

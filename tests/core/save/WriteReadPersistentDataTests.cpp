@@ -70,11 +70,15 @@ TEST_F(SaveData, LoadingTellsMissingEmptyAndBrokenFilesApart) {
     }
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
 
-    playerFolder.Write("pose", R"({"Name": "half", "Path": [3]})");
-    const Result failure = TryLoadData(loaded, _path);
-    EXPECT_FALSE(failure.Success || loaded);
-    EXPECT_THAT(failure.ErrorMessage, StartsWith("Failed to deserialize persistent data ("));
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre(failure.ErrorMessage));
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& broken : {std::string(R"({"Name": "half", "Path": [3]})"),
+                                      std::string(R"({"Path": [{"x": 1e39}]})"), R"({"Extra": )" + deep + "}"}) {
+        playerFolder.Write("pose", broken);
+        const Result failure = TryLoadData(loaded, _path);
+        EXPECT_FALSE(failure.Success || loaded) << broken.substr(0, 30);
+        EXPECT_THAT(failure.ErrorMessage, StartsWith("Failed to deserialize persistent data ("));
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(failure.ErrorMessage));
+    }
 }
 
 TEST_F(SaveData, TheOpensslCommandDecryptsWhatWasEncrypted) {

@@ -12,8 +12,12 @@ namespace {
 TEST(WindowOnScreen, MissingDisplayOrGlIsToldInOneSentence) {
     const auto open = [] { SdlWindow window("Test"); };
 
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the sentence must stand alone";
+
     setenv("SDL_VIDEODRIVER", "x11", 1);
     EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 
