@@ -19,6 +19,11 @@ void CollectibleBonus_AnimateUICounter::Increase() {
             .OnRealTime();
 }
 
+void CollectibleBonus_FlyToUICounter::Start() {
+    _ownRectTrans = Object().Find<UIRect>();
+    Routines::Start(_Animate());
+}
+
 Routine CollectibleBonus_FlyToUICounter::_Animate() {
     const Ref<CollectibleBonus_AnimateUICounter> counter = Scenes::FindFirst<CollectibleBonus_AnimateUICounter>();
     if (!counter || !counter->Object().Find<UIRect>())

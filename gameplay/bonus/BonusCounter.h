@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Label.h"
+#include "platform/canvas/UIRect.h"
 #include "platform/tweens/Tweens.h"
 
 namespace QuillfenGames::VeltrimPlok {
@@ -35,11 +36,12 @@ public:
     }
 
 private:
-    void Start() override { Routines::Start(_Animate()); }
+    void Start() override;
     Routine _Animate();
 
     Ease _ease = Ease::InOutCubic;
     float _animationDuration = 0.5f;
+    Ref<UIRect> _ownRectTrans;
 };
 
 } // namespace QuillfenGames::VeltrimPlok

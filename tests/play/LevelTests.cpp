@@ -1,4 +1,8 @@
+#include "gameplay/api/IColorController.h"
+#include "gameplay/health/HasHealth.h"
+#include "gameplay/powerups/PowerUp.h"
 #include "platform/physics/Collider.h"
+#include "playerdata/api/IProgressController.h"
 #include "runs/api/IGradingController.h"
 #include "runs/api/IHighscoreController.h"
 #include "runs/api/IHighscoreRunRecordingController.h"
@@ -10,7 +14,17 @@ namespace QuillfenGames::VeltrimPlok {
 namespace {
 
 using namespace Testing;
-using Levels = LevelTest<>;
+class Levels : public LevelTest<> {
+protected:
+    /// Calls `look` at the end of every frame while the level's character lives.
+    static Routine _EachFrame(std::function<void()> look) {
+        for (const Ref<SceneObject> player = Player(); player; co_await NextFrame()) {
+            co_await EndOfFrame();
+            if (player)
+                look();
+        }
+    }
+};
 
 TEST_F(Levels, EveryShippedSceneCanBeBuilt) {
     const std::vector<std::string> names = Content::Names("scenes", ".yaml");
@@ -44,6 +58,69 @@ TEST_F(Levels, TheFirstLevelOfEachSetGivesItsReferenceRunTheBestGrade) {
         EXPECT_EQ(outcome.Time.TotalSeconds(), Level(id).DeveloperStats().DevTimeWithPoints);
         RunFrames(3);
         EXPECT_EQ(Service<IGradingController>().TimeWithBonusGrade(), "S+");
+    }
+}
+
+TEST_F(Levels, ADeathIsCountedOnceAndTheLevelStartsAgain) {
+    constexpr int LevelId = 2;
+    pilot->Enter(LevelId);
+    Taps late = ReferenceTaps(LevelId);
+    late.erase(late.begin() + 1); // so the character goes on round its first pivot, into the sun
+    const Ref<SceneObject> first = Player();
+    const RunOutcome death = pilot->Play(late);
+    ASSERT_TRUE(death.Died);
+    EXPECT_EQ(death.Steps, 5);
+
+    pilot->AwaitLevel();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(Player());
+    EXPECT_EQ(Service<IProgressController>().GetProgress().TotalDeaths(), 1);
+    EXPECT_EQ(Service<ILevelStepCountController>().StepCount(), 0);
+    EXPECT_EQ(Service<ILevelTimeController>().Timer().Ticks, 0);
+
+    const RunOutcome retry = pilot->Play(ReferenceTaps(LevelId));
+    ASSERT_TRUE(retry.ReachedGoal);
+    EXPECT_EQ(retry.Steps, static_cast<int>(ReferenceTaps(LevelId).size()));
+    EXPECT_EQ(Service<IProgressController>().GetProgress().TotalDeaths(), 1);
+}
+
+TEST_F(Levels, AnObstacleOfTheCurrentColourLetsTheCharacterThrough) {
+    // An ember wall spans the whole level below the goal, and an eye before it turns the level ember.
+    constexpr int LevelId = 37;
+    pilot->Enter(LevelId);
+    std::set<std::string> coloursInTheWall;
+    Routines::Start(_EachFrame([&] {
+        if (std::abs(Player()->Position().y - 21) < 1.2f)
+            coloursInTheWall.insert(Service<IColorController>().CurrentColor()->ColorName());
+    }));
+    ASSERT_TRUE(pilot->Play(ReferenceTaps(LevelId)).ReachedGoal);
+    EXPECT_THAT(coloursInTheWall, testing::ElementsAre("Ember"));
+}
+
+TEST_F(Levels, EachPowerUpDoesItsPartOnTheWayToTheGoal) {
+    struct Case {
+        int LevelId;
+        const char* Effect;
+        std::function<bool()> Shows;
+    };
+    const Case cases[] = {
+        {25, "Faster", [] { return Movement().RotationSpeed() > 7; }},
+        {31, "Slower", [] { return Movement().RotationSpeed() < 7; }},
+        {43, "Shapeshift", [] { return !Named("Player/Body").IsActive(); }},
+        {49, "Phasing", [] { return Player()->Get<HasHealth>().IsPhasing(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Effect);
+        pilot->Enter(each.LevelId);
+        std::set<std::string> collected;
+        PowerUp::onNewPowerupCollected.Add(Player().Get(), [&](auto pickup) { collected.insert(pickup.Effect->ID()); });
+        int framesShown = 0;
+        Routines::Start(_EachFrame([&] { framesShown += each.Shows(); }));
+        const RunOutcome run = pilot->Play(ReferenceTaps(each.LevelId, HighscoreCategory::Time100));
+        ASSERT_TRUE(run.ReachedGoal);
+        EXPECT_EQ(run.Time.TotalSeconds(), Level(each.LevelId).DeveloperStats().DevTimeWithPoints);
+        EXPECT_THAT(collected, testing::ElementsAre(each.Effect));
+        EXPECT_GT(framesShown, 60);
     }
 }
 

@@ -3,11 +3,56 @@
 #include "runs/api/IHighscoreRunRecordingController.h"
 #include "tests/support/ServicesTest.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace QuillfenGames::VeltrimPlok {
 namespace {
 
 using namespace testing;
 using Category = HighscoreCategory;
+
+/// Keeps the names in a folder as they are, as a read-only disk would, for as long as it lives.
+class LockedFolder {
+public:
+    explicit LockedFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        chmod(_folder.c_str(), 0555);
+        SetImmutable(true); // for when the tests run with the rights to ignore the mode
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        SetImmutable(false);
+        chmod(_folder.c_str(), 0755);
+    }
+
+    bool Holds() const {
+        const std::filesystem::path probe = _folder / "probe";
+        std::error_code error;
+        std::ofstream{probe};
+        if (!std::filesystem::exists(probe))
+            return true;
+        std::filesystem::remove(probe, error);
+        return false;
+    }
+
+private:
+    void SetImmutable(bool immutable) const {
+        const int folder = open(_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0)
+            return;
+        if (int flags = 0; ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(folder, FS_IOC_SETFLAGS, &flags);
+        }
+        close(folder);
+    }
+
+    std::filesystem::path _folder;
+};
 
 class LocalStores : public Testing::ServicesTest {
 protected:
@@ -87,6 +132,25 @@ TEST_F(LocalStores, AnUnreadableFileIsKeptAndNullsAreNoRows) {
         Submit(Row("a", 5, 5));
         EXPECT_THAT(List(Category::Time), ElementsAre("1 a")) << content;
     }
+}
+
+TEST_F(LocalStores, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
+    playerFolder.Write("LocalHighscores/37.highscores", "{broken");
+    {
+        const LockedFolder locked(playerFolder.Path() / "LocalHighscores");
+        if (!locked.Holds())
+            GTEST_SKIP() << "This file system lets these tests rename anything.";
+        Service<IHighscoreController>().SubmitHighscore(std::make_shared<HighscoreEntry>(Row("a", 5, 5)),
+                                                        {&log, [&](Result result) { lastResult = result; }});
+    }
+    EXPECT_FALSE(lastResult.Success);
+    EXPECT_THAT(lastResult.ErrorMessage, StartsWith("Failed to set the unreadable file"));
+    EXPECT_EQ(playerFolder.Read("LocalHighscores/37.highscores"), "{broken");
+    EXPECT_FALSE(std::filesystem::exists(playerFolder.Path() / "LocalHighscores/37.highscores.unreadable"));
+
+    Submit(Row("b", 5, 5));
+    EXPECT_EQ(playerFolder.Read("LocalHighscores/37.highscores.unreadable"), "{broken");
+    EXPECT_THAT(List(Category::Time), ElementsAre("1 b"));
 }
 
 TEST_F(LocalStores, TheBestRunOfACategoryComesBackAsItsGhost) {
