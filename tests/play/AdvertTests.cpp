@@ -1,5 +1,7 @@
 #include "ads/api/IAdManager.h"
 #include "core/api/IGameTimeController.h"
+#include "gameplay/health/HasHealth.h"
+#include "platform/adnetwork/AdNetwork.h"
 #include "platform/adnetwork/FullScreenAd.h"
 #include "platform/audio/Audio.h"
 #include "platform/canvas/RawImage.h"
@@ -57,7 +59,11 @@ TEST_F(Clips, EveryFourthReturnPlaysOneMutedAndRetriesDoNotCount) {
     }
     pilot->Enter(1);
     pilot->Enter(1);
+    pilot->AwaitFrame(60);
+    Scenes::FindWithTag("Player")->Get<HasHealth>().Kill();
+    pilot->AwaitLevel();
     EXPECT_FALSE(ClipIsUp());
+    EXPECT_EQ(KeyValueStore::GetInt("VP_AD_COUNTER"), 3) << "a retry is no return to the menus";
 
     BeginLeavingALevel();
     ASSERT_TRUE(AwaitAdvert());
@@ -83,6 +89,11 @@ TEST_F(Clips, ADamagedOneIsLoggedAndSkipped) {
         EXPECT_FALSE(Audio::MasterMuted());
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'AdvertPortrait' cannot be played")));
     }
+}
+
+TEST(AdvertClipsTest, EachIsUnderAMegabyte) {
+    for (const char* clip : {"AdvertPortrait.ogv", "AdvertLandscape.ogv"})
+        EXPECT_LT(std::filesystem::file_size(ExecutableFolder() / "data/videos" / clip), 1'000'000) << clip;
 }
 
 class NetworkAdverts : public AdvertTest<OnlineTest> {
@@ -131,6 +142,40 @@ TEST_F(NetworkAdverts, DraggingTheWindowsEdgeLoadsOneNewCache) {
     }
     RunSeconds(1.5);
     EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
+}
+
+TEST_F(NetworkAdverts, RewardedAdvertsAreHandedToTheMainThreadAndPayBeforeTheyClose) {
+    KeyValueStore::SetInt("VP_AD_COUNTER", 3);
+    Relaunch();
+    AwaitCache();
+    const Tracked asking;
+    bool isOver = false;
+    Service<IAdManager>().ShowRewardedAd({&asking, [&] { isOver = true; }});
+    EXPECT_TRUE(isOver) << "the cache holds no rewarded advert";
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No cached rewarded ad available!"));
+    EXPECT_EQ(KeyValueStore::GetInt("VP_AD_COUNTER"), 0);
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::shared_ptr<RewardedAd> advert;
+    AdNetwork::Load<RewardedAd>("unit", {&asking, [&](std::shared_ptr<RewardedAd> loaded, const std::string& error) {
+                                             EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                             EXPECT_EQ(error, "");
+                                             advert = std::move(loaded);
+                                         }});
+    AwaitNetwork([&] { return advert != nullptr; });
+    std::vector<std::string> heard;
+    advert->onClosed.Add(&asking, [&] { heard.emplace_back("closed"); });
+    advert->Show({&asking, [&] {
+                      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                      heard.emplace_back("reward");
+                  }});
+    ASSERT_TRUE(PictureIsUp());
+    EXPECT_FALSE(advert->CanShowAd());
+    Scenes::FindFirst<AdView>()->Close();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "reported from the network's thread, in a later frame";
+    AwaitNetwork([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("reward", "closed"));
+    EXPECT_FALSE(PictureIsUp());
 }
 
 TEST_F(NetworkAdverts, ADamagedPictureGivesWayToTheClip) {
