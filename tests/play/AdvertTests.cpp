@@ -89,6 +89,13 @@ TEST_F(Clips, ADamagedOneIsLoggedAndSkipped) {
         EXPECT_FALSE(Audio::MasterMuted());
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'AdvertPortrait' cannot be played")));
     }
+
+    const std::string adverts = Content::Require("templates/ads", "Adverts", ".yaml").Read();
+    AddData("templates/ads/Adverts.yaml", std::regex_replace(adverts, std::regex("AdvertPortrait"), "Missing"));
+    BeginFourthReturn();
+    EXPECT_FALSE(AwaitAdvert());
+    EXPECT_FALSE(Audio::MasterMuted());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'Missing' cannot be played")));
 }
 
 TEST(AdvertClipsTest, EachIsUnderAMegabyte) {
