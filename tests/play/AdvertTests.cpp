@@ -1,4 +1,6 @@
 #include "ads/api/IAdManager.h"
+#include "ads/api/IAdProvider.h"
+#include "ads/manager/AdManager.h"
 #include "core/api/IGameTimeController.h"
 #include "gameplay/health/HasHealth.h"
 #include "platform/adnetwork/AdNetwork.h"
@@ -17,6 +19,56 @@ using SceneManagement::SceneLoader;
 using SceneManagement::SceneLoadingInfo::IsLoading;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+struct CountingSource : Tracked, IAdProvider {
+    void InitializeService() override {}
+    void ShowInterstitialAd(Callback<> callback) override { Shown(callback); }
+    void ShowRewardedAd(Callback<> callback) override { Shown(callback); }
+    void Shown(const Callback<>& callback) {
+        ++Adverts;
+        callback();
+    }
+    int Adverts = 0;
+};
+
+using AdCounter = Testing::EngineTest;
+
+TEST_F(AdCounter, LetsTheIntervalsLastRequestThroughAndKeepsCountInTheStore) {
+    CountingSource source;
+    ServiceLocator::Current().Register<IAdProvider>(source);
+    const struct {
+        std::optional<int> Stored;
+        int Interval;
+        std::vector<int> Counters;
+    } cases[] = {
+        // The counter after each request; 0 means an advert was shown.
+        {std::nullopt, 4, {1, 2, 3, 0, 1}}, {3, 4, {0, 1}}, {9, 4, {0, 1}}, {0, 1, {0, 0}}, {0, 0, {0, 0}},
+    };
+    for (const auto& example : cases) {
+        KeyValueStore::DeleteKey("VP_AD_COUNTER");
+        if (example.Stored)
+            KeyValueStore::SetInt("VP_AD_COUNTER", *example.Stored);
+        auto& manager = *Spawn(fmt::format("components: [{{AdManager: {{m_adIntervall: {}}}}}]", example.Interval))
+                             .Find<AdManager>();
+        source.Adverts = 0;
+        std::vector<int> counters;
+        int answers = 0;
+        const Tracked asking;
+        for (size_t i = 0; i < example.Counters.size(); ++i) {
+            manager.ShowInterstitialAd({&asking, [&] { ++answers; }});
+            counters.push_back(KeyValueStore::GetInt("VP_AD_COUNTER", -1));
+        }
+        EXPECT_EQ(counters, example.Counters) << example.Interval;
+        EXPECT_EQ(answers, example.Counters.size());
+        EXPECT_EQ(source.Adverts, std::ranges::count(example.Counters, 0));
+        manager.Object().Destroy();
+        RunFrames();
+    }
+
+    auto& manager = *Spawn("components: [AdManager]").Find<AdManager>();
+    manager.ShowRewardedAd({});
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("callback is null!"));
+}
 
 template <class Base>
 class AdvertTest : public Base {
@@ -137,6 +189,7 @@ TEST_F(NetworkAdverts, EachDeviceClosesTheServersPicture) {
         ASSERT_TRUE(PictureIsUp());
         close(Named("CloseAdvert").Get<UIRect>().WorldBounds().Center());
         AwaitNetwork([] { return Scenes::Find("LevelSelection") && !IsLoading(); });
+        EXPECT_EQ(CountLines("Loading the interstitial ad."), 1) << "one replacement for the advert shown";
     }
 }
 
