@@ -204,6 +204,22 @@ TEST_F(NetworkAdverts, DraggingTheWindowsEdgeLoadsOneNewCache) {
     EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
 }
 
+TEST_F(NetworkAdverts, ANewWidthDropsTheCachedAdvertsAndAnEmptyCacheAnswersAtOnce) {
+    Relaunch();
+    AwaitCache();
+    net->IsStalled = true;
+    Headless().Resize({1100, 720});
+    RunSeconds(1.5);
+    EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
+
+    bool isOver = false;
+    const Tracked asking;
+    Service<IAdProvider>().ShowInterstitialAd({&asking, [&] { isOver = true; }});
+    EXPECT_TRUE(isOver);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No InterstitialAd available!"));
+    EXPECT_EQ(CountLines("Loading the interstitial ad."), 0) << "nothing was taken that needs replacing";
+}
+
 TEST_F(NetworkAdverts, RewardedAdvertsAreHandedToTheMainThreadAndPayBeforeTheyClose) {
     KeyValueStore::SetInt("VP_AD_COUNTER", 3);
     Relaunch();
