@@ -254,23 +254,28 @@ TEST_F(NetworkAdverts, RewardedAdvertsAreHandedToTheMainThreadAndPayBeforeTheyCl
     EXPECT_FALSE(PictureIsUp());
 }
 
-TEST_F(NetworkAdverts, ADamagedPictureGivesWayToTheClip) {
-    server.Stop(SIGTERM);
+TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {
     playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
-    server.Start({"--advert", playerFolder.Path() / "cut.png"});
-    KeyValueStore::SetInt("VP_AD_COUNTER", 3);
-    Relaunch();
-    std::vector<std::string> errors;
-    AwaitNetwork([&] {
-        std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
-        return errors.size() == 2;
-    });
-    EXPECT_THAT(errors, testing::Each(testing::StartsWith("interstitial ad failed to load an ad with error : ")));
+    const std::vector<std::string> servers[] = {{"--advert", playerFolder.Path() / "cut.png"}, {}};
+    for (const std::vector<std::string>& options : servers) {
+        server.Stop(SIGTERM);
+        server.Start(options);
+        KeyValueStore::SetInt("VP_AD_COUNTER", 3);
+        Relaunch();
+        std::vector<std::string> errors;
+        AwaitNetwork([&] {
+            std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
+            return errors.size() == 2;
+        });
+        EXPECT_THAT(errors, testing::Each(testing::StartsWith("interstitial ad failed to load an ad with error : ")));
 
-    BeginLeavingALevel();
-    ASSERT_TRUE(AwaitAdvert());
-    EXPECT_TRUE(ClipIsUp());
-    EXPECT_TRUE(IsOnline());
+        BeginLeavingALevel();
+        ASSERT_TRUE(AwaitAdvert());
+        EXPECT_TRUE(ClipIsUp());
+        EXPECT_TRUE(IsOnline());
+        RunUntil([] { return Scenes::Find("LevelSelection") && !IsLoading(); });
+        EXPECT_FALSE(Audio::MasterMuted());
+    }
 }
 
 } // namespace
