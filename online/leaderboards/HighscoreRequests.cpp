@@ -9,6 +9,8 @@ namespace {
 /// None, after a line in the log, for a row whose scores make no sense.
 std::optional<HighscoreEntry> EntryOf(const PlayFab::Ranking& row, int levelId, HighscoreCategory category) {
     try {
+        if (row.Rank < 1)
+            throw std::invalid_argument("The rank is missing.");
         const auto [time, steps, points] = PlayFabUtils::GetHighscoreEntryValues(row.Scores, category);
         HighscoreEntry entry(PlayFabUtils::GetHighscoreEntryId(levelId, row.Entity.Id), levelId, row.DisplayName, time,
                              points, steps, DateTime::Now(), nullptr);

@@ -114,11 +114,12 @@ Call<Result> Post(std::string path, Context context, Body body) {
 
 } // namespace
 
+// One odd row must not cost the whole list, which would count as a lost connection.
 void Ranking::Members(JsonFields& fields) {
-    fields("Rank", Rank);
-    fields("DisplayName", DisplayName);
-    fields("Entity", Entity);
-    fields("Metadata", Metadata);
+    ReadIfItFits(fields, "Rank", Rank);
+    ReadIfItFits(fields, "DisplayName", DisplayName);
+    ReadIfItFits(fields, "Entity", Entity);
+    ReadIfItFits(fields, "Metadata", Metadata);
     ReadIfItFits(fields, "Scores", Scores);
 }
 

@@ -81,6 +81,7 @@ struct NamedObject {
     }
 };
 
+/// A member that is not of its form is left empty, or 0.
 struct Ranking {
     /// 1 is the best.
     int Rank = 0;

@@ -58,12 +58,15 @@ TEST_F(BackendFailures, StoredBestsSurviveAFailedReadAfterTheLogin) {
     EXPECT_EQ(BestTime(Category::Time, otherLevel), 15);
 }
 
-TEST_F(BackendFailures, RowsWithoutSensibleScoresAreSkipped) {
+TEST_F(BackendFailures, RowsThatMakeNoSenseAreSkippedAndOddMembersLeftEmpty) {
     Relaunch();
     net->Forgeries["/Leaderboard/"] = {200, R"({"data": {"Rankings": [
         {"Rank": 1}, {"Rank": 2, "Scores": ["1", "2"]}, {"Rank": 3, "Scores": ["x", "2", "3"]}, {"Rank": 4, "Scores": 7},
-        {"Rank": 5, "Scores": ["1500", "2", "3"]}]}})"};
-    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 1.5f)));
+        {"Rank": 5, "Scores": ["1500", "2", "3"]},
+        {"Rank": 6, "Scores": ["1600", "2", "3"], "DisplayName": null, "Metadata": 7, "Entity": null},
+        {"Rank": "first", "Scores": ["1700", "2", "3"]}]}})"};
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 1.5f), Property(&HighscoreEntry::Time, 1.6f)));
+    EXPECT_TRUE(IsOnline());
     EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
 }
 

@@ -1,5 +1,6 @@
+#include "online/api/PlayFabManager.h"
 #include "online/api/PlayModeController.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -32,6 +33,28 @@ TEST_F(PlayModes, CallbacksRunByPriorityThenNameAndEndWithTheirTarget) {
     modes.EnterOfflineMode();
     EXPECT_EQ(modes.ActivePlayMode(), PlayModeController::PlayMode::Offline);
     EXPECT_THAT(log.TakeInformation(), testing::ElementsAre("B", "C", "A"));
+}
+
+using SecondCopies = Testing::GameTest<>;
+
+TEST_F(SecondCopies, OfTheModeAndTheConnectionRemoveThemselvesAndNothingElse) {
+    const Ref<PlayModeController> modes = PlayModeController::Instance();
+    const Ref<PlayFabManager> backend = PlayFabManager::Instance();
+    const Ref<SceneObject> copies = &Spawn("components: [PlayModeController, PlayFabManager]");
+    RunFrames(3);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(copies);
+    EXPECT_FALSE(copies->Find<PlayModeController>());
+    EXPECT_FALSE(copies->Find<PlayFabManager>());
+    EXPECT_EQ(PlayModeController::Instance(), modes);
+    EXPECT_EQ(PlayFabManager::Instance(), backend);
+
+    // Nothing of the copies is left in the lists: entering a mode runs each callback once, without a duplicate.
+    modes->EnterOnlineMode();
+    RunFrames(3);
+    EXPECT_THAT(pilot->DismissDialogs(), testing::ElementsAre(testing::EndsWith("(plokerror #102)")));
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::ContainsRegex("[Cc]ustom server")));
+    EXPECT_EQ(modes->ActivePlayMode(), PlayModeController::PlayMode::Offline);
 }
 
 } // namespace

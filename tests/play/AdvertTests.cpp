@@ -1,5 +1,9 @@
 #include "ads/api/IAdManager.h"
+#include "ads/api/IAdProvider.h"
+#include "ads/manager/AdManager.h"
 #include "core/api/IGameTimeController.h"
+#include "gameplay/health/HasHealth.h"
+#include "platform/adnetwork/AdNetwork.h"
 #include "platform/adnetwork/FullScreenAd.h"
 #include "platform/audio/Audio.h"
 #include "platform/canvas/RawImage.h"
@@ -15,6 +19,56 @@ using SceneManagement::SceneLoader;
 using SceneManagement::SceneLoadingInfo::IsLoading;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+struct CountingSource : Tracked, IAdProvider {
+    void InitializeService() override {}
+    void ShowInterstitialAd(Callback<> callback) override { Shown(callback); }
+    void ShowRewardedAd(Callback<> callback) override { Shown(callback); }
+    void Shown(const Callback<>& callback) {
+        ++Adverts;
+        callback();
+    }
+    int Adverts = 0;
+};
+
+using AdCounter = Testing::EngineTest;
+
+TEST_F(AdCounter, LetsTheIntervalsLastRequestThroughAndKeepsCountInTheStore) {
+    CountingSource source;
+    ServiceLocator::Current().Register<IAdProvider>(source);
+    const struct {
+        std::optional<int> Stored;
+        int Interval;
+        std::vector<int> Counters;
+    } cases[] = {
+        // The counter after each request; 0 means an advert was shown.
+        {std::nullopt, 4, {1, 2, 3, 0, 1}}, {3, 4, {0, 1}}, {9, 4, {0, 1}}, {0, 1, {0, 0}}, {0, 0, {0, 0}},
+    };
+    for (const auto& example : cases) {
+        KeyValueStore::DeleteKey("VP_AD_COUNTER");
+        if (example.Stored)
+            KeyValueStore::SetInt("VP_AD_COUNTER", *example.Stored);
+        auto& manager = *Spawn(fmt::format("components: [{{AdManager: {{m_adIntervall: {}}}}}]", example.Interval))
+                             .Find<AdManager>();
+        source.Adverts = 0;
+        std::vector<int> counters;
+        int answers = 0;
+        const Tracked asking;
+        for (size_t i = 0; i < example.Counters.size(); ++i) {
+            manager.ShowInterstitialAd({&asking, [&] { ++answers; }});
+            counters.push_back(KeyValueStore::GetInt("VP_AD_COUNTER", -1));
+        }
+        EXPECT_EQ(counters, example.Counters) << example.Interval;
+        EXPECT_EQ(answers, example.Counters.size());
+        EXPECT_EQ(source.Adverts, std::ranges::count(example.Counters, 0));
+        manager.Object().Destroy();
+        RunFrames();
+    }
+
+    auto& manager = *Spawn("components: [AdManager]").Find<AdManager>();
+    manager.ShowRewardedAd({});
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("callback is null!"));
+}
 
 template <class Base>
 class AdvertTest : public Base {
@@ -57,7 +111,11 @@ TEST_F(Clips, EveryFourthReturnPlaysOneMutedAndRetriesDoNotCount) {
     }
     pilot->Enter(1);
     pilot->Enter(1);
+    pilot->AwaitFrame(60);
+    Scenes::FindWithTag("Player")->Get<HasHealth>().Kill();
+    pilot->AwaitLevel();
     EXPECT_FALSE(ClipIsUp());
+    EXPECT_EQ(KeyValueStore::GetInt("VP_AD_COUNTER"), 3) << "a retry is no return to the menus";
 
     BeginLeavingALevel();
     ASSERT_TRUE(AwaitAdvert());
@@ -83,6 +141,18 @@ TEST_F(Clips, ADamagedOneIsLoggedAndSkipped) {
         EXPECT_FALSE(Audio::MasterMuted());
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'AdvertPortrait' cannot be played")));
     }
+
+    const std::string adverts = Content::Require("templates/ads", "Adverts", ".yaml").Read();
+    AddData("templates/ads/Adverts.yaml", std::regex_replace(adverts, std::regex("AdvertPortrait"), "Missing"));
+    BeginFourthReturn();
+    EXPECT_FALSE(AwaitAdvert());
+    EXPECT_FALSE(Audio::MasterMuted());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("'Missing' cannot be played")));
+}
+
+TEST(AdvertClipsTest, EachIsUnderAMegabyte) {
+    for (const char* clip : {"AdvertPortrait.ogv", "AdvertLandscape.ogv"})
+        EXPECT_LT(std::filesystem::file_size(ExecutableFolder() / "data/videos" / clip), 1'000'000) << clip;
 }
 
 class NetworkAdverts : public AdvertTest<OnlineTest> {
@@ -119,6 +189,7 @@ TEST_F(NetworkAdverts, EachDeviceClosesTheServersPicture) {
         ASSERT_TRUE(PictureIsUp());
         close(Named("CloseAdvert").Get<UIRect>().WorldBounds().Center());
         AwaitNetwork([] { return Scenes::Find("LevelSelection") && !IsLoading(); });
+        EXPECT_EQ(CountLines("Loading the interstitial ad."), 1) << "one replacement for the advert shown";
     }
 }
 
@@ -133,23 +204,78 @@ TEST_F(NetworkAdverts, DraggingTheWindowsEdgeLoadsOneNewCache) {
     EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
 }
 
-TEST_F(NetworkAdverts, ADamagedPictureGivesWayToTheClip) {
-    server.Stop(SIGTERM);
-    playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
-    server.Start({"--advert", playerFolder.Path() / "cut.png"});
+TEST_F(NetworkAdverts, ANewWidthDropsTheCachedAdvertsAndAnEmptyCacheAnswersAtOnce) {
+    Relaunch();
+    AwaitCache();
+    net->IsStalled = true;
+    Headless().Resize({1100, 720});
+    RunSeconds(1.5);
+    EXPECT_EQ(CountLines("Loading the interstitial ad."), 2);
+
+    bool isOver = false;
+    const Tracked asking;
+    Service<IAdProvider>().ShowInterstitialAd({&asking, [&] { isOver = true; }});
+    EXPECT_TRUE(isOver);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No InterstitialAd available!"));
+    EXPECT_EQ(CountLines("Loading the interstitial ad."), 0) << "nothing was taken that needs replacing";
+}
+
+TEST_F(NetworkAdverts, RewardedAdvertsAreHandedToTheMainThreadAndPayBeforeTheyClose) {
     KeyValueStore::SetInt("VP_AD_COUNTER", 3);
     Relaunch();
-    std::vector<std::string> errors;
-    AwaitNetwork([&] {
-        std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
-        return errors.size() == 2;
-    });
-    EXPECT_THAT(errors, testing::Each(testing::StartsWith("interstitial ad failed to load an ad with error : ")));
+    AwaitCache();
+    const Tracked asking;
+    bool isOver = false;
+    Service<IAdManager>().ShowRewardedAd({&asking, [&] { isOver = true; }});
+    EXPECT_TRUE(isOver) << "the cache holds no rewarded advert";
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("No cached rewarded ad available!"));
+    EXPECT_EQ(KeyValueStore::GetInt("VP_AD_COUNTER"), 0);
 
-    BeginLeavingALevel();
-    ASSERT_TRUE(AwaitAdvert());
-    EXPECT_TRUE(ClipIsUp());
-    EXPECT_TRUE(IsOnline());
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::shared_ptr<RewardedAd> advert;
+    AdNetwork::Load<RewardedAd>("unit", {&asking, [&](std::shared_ptr<RewardedAd> loaded, const std::string& error) {
+                                             EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                             EXPECT_EQ(error, "");
+                                             advert = std::move(loaded);
+                                         }});
+    AwaitNetwork([&] { return advert != nullptr; });
+    std::vector<std::string> heard;
+    advert->onClosed.Add(&asking, [&] { heard.emplace_back("closed"); });
+    advert->Show({&asking, [&] {
+                      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                      heard.emplace_back("reward");
+                  }});
+    ASSERT_TRUE(PictureIsUp());
+    EXPECT_FALSE(advert->CanShowAd());
+    Scenes::FindFirst<AdView>()->Close();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "reported from the network's thread, in a later frame";
+    AwaitNetwork([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("reward", "closed"));
+    EXPECT_FALSE(PictureIsUp());
+}
+
+TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {
+    playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
+    const std::vector<std::string> servers[] = {{"--advert", playerFolder.Path() / "cut.png"}, {}};
+    for (const std::vector<std::string>& options : servers) {
+        server.Stop(SIGTERM);
+        server.Start(options);
+        KeyValueStore::SetInt("VP_AD_COUNTER", 3);
+        Relaunch();
+        std::vector<std::string> errors;
+        AwaitNetwork([&] {
+            std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
+            return errors.size() == 2;
+        });
+        EXPECT_THAT(errors, testing::Each(testing::StartsWith("interstitial ad failed to load an ad with error : ")));
+
+        BeginLeavingALevel();
+        ASSERT_TRUE(AwaitAdvert());
+        EXPECT_TRUE(ClipIsUp());
+        EXPECT_TRUE(IsOnline());
+        RunUntil([] { return Scenes::Find("LevelSelection") && !IsLoading(); });
+        EXPECT_FALSE(Audio::MasterMuted());
+    }
 }
 
 } // namespace

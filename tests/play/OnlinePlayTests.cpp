@@ -12,12 +12,37 @@
 #include "tests/online/OnlineTest.h"
 #include "tests/support/RemotePlayer.h"
 
+#include <arpa/inet.h>
+
 namespace QuillfenGames::VeltrimPlok {
 namespace {
 
 using namespace Testing;
 using namespace testing;
 using OnlinePlay = OnlineTest;
+
+/// Takes connections on the loopback address, and never answers.
+class SilentPeer {
+public:
+    SilentPeer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(_socket, generic, size) != 0 || listen(_socket, 16) != 0 || getsockname(_socket, generic, &size) != 0)
+            throw std::runtime_error("Could not listen.");
+        Url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+    ~SilentPeer() { close(_socket); }
+
+    bool WasCalled() const { return close(accept(_socket, nullptr, nullptr)) == 0; }
+
+    std::string Url;
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
 
 TEST_F(OnlinePlay, NewPlayerGetsANameThatCanBeChangedAndStays) {
     Relaunch();
@@ -148,6 +173,22 @@ TEST_F(OnlinePlay, WithoutAServerTheMenuOpensOfflineAndALaterLoginWorks) {
     EXPECT_TRUE(Submit(10, 8).Success);
     EXPECT_THAT(List(), SizeIs(1));
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
+}
+
+TEST_F(OnlinePlay, APeerThatNeverAnswersIsGivenUpAndTheMenuOpensOffline) {
+    EXPECT_EQ(TransferRules().TimeLimit, std::chrono::seconds(10)) << "as the game has it";
+    const SilentPeer peer;
+    net = std::make_shared<TestNetwork>(TransferRules{.TimeLimit = std::chrono::milliseconds(300)});
+    network = net;
+    const std::string shipped = Content::Require("", "settings", ".yaml").Read();
+    AddData("settings.yaml", std::regex_replace(shipped, std::regex(R"(http://127\.0\.0\.1:\d+)"), peer.Url));
+
+    Relaunch();
+    EXPECT_TRUE(peer.WasCalled());
+    EXPECT_THAT(log.TakeErrors(), Contains(EndsWith("Failed to connect to auth server (0).")));
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(" (plokerror #102)")));
+    EXPECT_FALSE(IsOnline());
+    EXPECT_TRUE(dynamic_cast<HighscoreController_Local*>(&Highscores()));
 }
 
 TEST_F(OnlinePlay, NoLogAndNoDatabaseHoldsASecret) {
