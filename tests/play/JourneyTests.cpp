@@ -1,15 +1,27 @@
 #include "core/api/SceneLoader.h"
 #include "gameplay/api/IPlayerManager.h"
+#include "gameplay/movement/PlokerMovement.h"
 #include "platform/audio/Audio.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/controls/TextField.h"
 #include "platform/canvas/controls/Toggle.h"
+#include "platform/graphics/Camera.h"
 #include "runs/api/RunCounters.h"
 #include "tests/support/GameTest.h"
 #include "ui/leaderboard/LeaderboardEntry.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <deque>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <thread>
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -266,6 +278,361 @@ TEST_F(ScreenFlow, MashingAndResizingDuringSceneChangesBreakNothing) {
                             (Scenes::Find("LevelSelection") != nullptr) + (Scenes::Find("MainMenu") != nullptr);
         EXPECT_EQ(screens, 1);
     }
+}
+
+/// A program of its own, ended with the test.
+class Process {
+public:
+    Process() = default;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() { Stop(); }
+
+    void Start(const std::vector<std::string>& words, const std::vector<std::string>& environment,
+               const std::filesystem::path& output) {
+        Stop();
+        _id = fork();
+        if (_id != 0)
+            return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        for (const std::string& setting : environment)
+            putenv(strdup(setting.c_str()));
+        std::vector<char*> arguments;
+        for (const std::string& word : words)
+            arguments.push_back(strdup(word.c_str()));
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+
+    bool IsRunning() { return _id > 0 && waitpid(_id, nullptr, WNOHANG) == 0; }
+
+    /// Asks it to end, as closing its window would, and waits.
+    void Stop() {
+        if (_id <= 0)
+            return;
+        kill(_id, SIGTERM);
+        for (int waited = 0; waited < 500 && waitpid(_id, nullptr, WNOHANG) == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+        _id = 0;
+    }
+
+private:
+    pid_t _id = 0;
+};
+
+/// The few calls of the X client libraries that a player's hands and eyes need, found when the test runs, so that the
+/// tests need no X headers or libraries to build.
+class XDisplay {
+public:
+    static bool IsAvailable() { return Libraries().Pixels && Libraries().Keys; }
+
+    explicit XDisplay(const std::string& name) {
+        for (int tries = 0; tries < 500 && !_display; ++tries) {
+            _display = Libraries().OpenDisplay(name.c_str());
+            if (!_display)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!_display)
+            throw std::runtime_error("The display " + name + " did not open.");
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    ~XDisplay() { Libraries().CloseDisplay(_display); }
+
+    /// Colours from the top left, row by row.
+    std::vector<Color> Grab(int x, int y, int width, int height) const {
+        Image* image = Libraries().GetImage(_display, Libraries().Root(_display), x, y, width, height, ~0UL, 2);
+        std::vector<Color> colors;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const unsigned long pixel = image->Functions.GetPixel(image, column, row);
+                colors.push_back(
+                    Color{((pixel >> 16) & 255) / 255.f, ((pixel >> 8) & 255) / 255.f, (pixel & 255) / 255.f, 1.f});
+            }
+        image->Functions.Destroy(image);
+        return colors;
+    }
+    Color At(int x, int y) const { return Grab(x, y, 1, 1)[0]; }
+
+    /// By the names of X key symbols: "space", "Escape", "Left", "a".
+    void Press(const std::string& key) const {
+        const unsigned code = Libraries().KeysymToKeycode(_display, Libraries().StringToKeysym(key.c_str()));
+        Libraries().FakeKey(_display, code, 1, 0);
+        Libraries().Flush(_display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Libraries().FakeKey(_display, code, 0, 0);
+        Libraries().Flush(_display);
+    }
+
+private:
+    /// The stable beginning of the library's image record.
+    struct Image {
+        int Width, Height, XOffset, Format;
+        char* Data;
+        int ByteOrder, BitmapUnit, BitmapBitOrder, BitmapPad, Depth, BytesPerLine, BitsPerPixel;
+        unsigned long RedMask, GreenMask, BlueMask;
+        void* ObjectData;
+        struct {
+            void* Create;
+            int (*Destroy)(Image*);
+            unsigned long (*GetPixel)(Image*, int, int);
+        } Functions;
+    };
+
+    struct Calls {
+        Calls() {
+            Pixels = dlopen("libX11.so.6", RTLD_NOW);
+            Keys = dlopen("libXtst.so.6", RTLD_NOW);
+            if (!Pixels || !Keys)
+                return;
+            Find(Pixels, "XOpenDisplay", OpenDisplay);
+            Find(Pixels, "XCloseDisplay", CloseDisplay);
+            Find(Pixels, "XDefaultRootWindow", Root);
+            Find(Pixels, "XGetImage", GetImage);
+            Find(Pixels, "XStringToKeysym", StringToKeysym);
+            Find(Pixels, "XKeysymToKeycode", KeysymToKeycode);
+            Find(Pixels, "XFlush", Flush);
+            Find(Keys, "XTestFakeKeyEvent", FakeKey);
+        }
+        template <class Function>
+        static void Find(void* library, const char* name, Function*& function) {
+            function = reinterpret_cast<Function*>(dlsym(library, name));
+        }
+
+        void *Pixels = nullptr, *Keys = nullptr;
+        void* (*OpenDisplay)(const char*) = nullptr;
+        int (*CloseDisplay)(void*) = nullptr;
+        unsigned long (*Root)(void*) = nullptr;
+        Image* (*GetImage)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
+        unsigned long (*StringToKeysym)(const char*) = nullptr;
+        unsigned char (*KeysymToKeycode)(void*, unsigned long) = nullptr;
+        int (*Flush)(void*) = nullptr;
+        int (*FakeKey)(void*, unsigned, int, unsigned long) = nullptr;
+    };
+    static const Calls& Libraries() {
+        static const Calls calls;
+        return calls;
+    }
+
+    void* _display = nullptr;
+};
+
+bool IsOnPath(const std::string& program) {
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+float Brightness(const std::vector<Color>& colors) {
+    float sum = 0;
+    for (const Color& color : colors)
+        sum += color.r + color.g + color.b;
+    return sum / (3.f * static_cast<float>(colors.size()));
+}
+
+bool IsWhite(Color color) {
+    return std::min({color.r, color.g, color.b}) > 0.94f;
+}
+
+/// What the real game shows at 1280x720, as the game in this process finds it.
+struct Landmarks {
+    Vec2 Pivot, FreeEnd;
+    Rect FirstRow;
+};
+
+/// The released game in a virtual X display, worked with key presses as a player would.
+class RealGame : public ScreenFlow {
+protected:
+    static constexpr int Width = 1280, Height = 720;
+
+    void SetUp() override {
+        if (!XDisplay::IsAvailable() || !IsOnPath("Xvfb"))
+            GTEST_SKIP() << "Xvfb and the X client libraries are needed.";
+        ScreenFlow::SetUp();
+    }
+
+    /// Plays the first level here, where every frame can be seen, to learn where to look on the real screen.
+    Landmarks Survey() {
+        Landmarks found;
+        pilot->Enter(1);
+        const auto& movement = Scenes::FindWithTag("Player")->Get<PlokerMovement>();
+        const auto onScreen = [](Vec2 world) {
+            const Vec2 point = Camera::Main()->WorldToScreenPoint(world);
+            return Vec2(point.x, Height - point.y);
+        };
+        const auto freeEnd = [&] {
+            return onScreen(movement.Pivot0() == movement.CurrentPivot() ? movement.Pivot1()->Position()
+                                                                         : movement.Pivot0()->Position());
+        };
+        pilot->AwaitFrame(FourTaps[0] - 2);
+        const Vec2 before = freeEnd();
+        pilot->AwaitFrame(FourTaps[0] - 1);
+        found.Pivot = onScreen(movement.CurrentPivot()->Position());
+        // The end is seen as it comes, and the press acts a frame later: so look a little ahead.
+        const Vec2 now = freeEnd();
+        const float step = Angle(now - found.Pivot) - Angle(before - found.Pivot);
+        found.FreeEnd = found.Pivot + Rotate(now - found.Pivot, 2 * step);
+        Finish(FourTaps);
+        Press(Key::Space);
+        const Rect row = Scenes::FindAll<LeaderboardEntry>().at(0)->Object().Get<UIRect>().WorldBounds();
+        found.FirstRow = Rect{row.x, Height - row.Max().y, row.width, row.height};
+        return found;
+    }
+
+    static float Angle(Vec2 direction) { return std::atan2(direction.y, direction.x); }
+    static Vec2 Rotate(Vec2 vector, float radians) {
+        return {vector.x * std::cos(radians) - vector.y * std::sin(radians),
+                vector.x * std::sin(radians) + vector.y * std::cos(radians)};
+    }
+
+    void StartDisplay() {
+        for (int number = 81; number < 200 && _displayName.empty(); ++number)
+            if (!std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+                _displayName = ":" + std::to_string(number);
+        _server.Start(
+            {"Xvfb", _displayName, "-screen", "0", fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp"}, {},
+            _home.Path() / "display.log");
+        _display.emplace(_displayName);
+    }
+
+    void StartGame() {
+        _logged = _startedAt = Log().size();
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok");
+        _game.Start({program}, {"DISPLAY=" + _displayName, "HOME=" + _home.Path().string()}, _home.Path() / "game.log");
+        AwaitLog("takes the selection when nothing else has it");
+        // The menu takes keys once the loading screen has gone.
+        Wait(3);
+    }
+
+    std::string Log() const { return _home.Read("game.log"); }
+    std::string NewLog() const { return Log().substr(_logged); }
+    std::string LogSinceStart() const { return Log().substr(_startedAt); }
+    std::string SavedFile(const std::string& name) const {
+        return _home.Read(std::filesystem::path(".local/share/QuillfenGames/VeltrimPlok") / name);
+    }
+
+    void AwaitLog(std::string_view line, double seconds = 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (NewLog().find(line) == std::string::npos) {
+            ASSERT_TRUE(_game.IsRunning()) << "The game ended:\n" << Log();
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "No \"" << line << "\" in:\n" << Log();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        _logged += NewLog().find(line) + line.size();
+    }
+
+    bool HasLogged(std::string_view line, double seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (LogSinceStart().find(line) == std::string::npos && std::chrono::steady_clock::now() < end)
+            Wait(0.05);
+        return LogSinceStart().find(line) != std::string::npos;
+    }
+
+    void Keys(std::initializer_list<const char*> keys, double pause = 0.3) {
+        for (const char* key : keys) {
+            _display->Press(key);
+            std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+        }
+    }
+
+    static void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+    /// Of the left of the level's picture, which no panel covers.
+    float LevelBrightness() const { return Brightness(_display->Grab(190, 140, 120, 440)); }
+
+    /// Waits for the free end to reach the point, and then taps as the run here did. A level's runs are all alike only
+    /// up to a frame, so a run may fail and restart the level; the next attempt starts the same way.
+    bool PlayTheFirstLevel(const Landmarks& landmarks) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            const auto clock = std::chrono::steady_clock::now;
+            const int x = static_cast<int>(std::lround(landmarks.FreeEnd.x));
+            const int y = static_cast<int>(std::lround(landmarks.FreeEnd.y));
+            for (const bool wanted : {false, true})
+                for (const auto end = clock() + std::chrono::seconds(3);
+                     IsWhite(_display->At(x, y)) != wanted && clock() < end;)
+                    ;
+            const auto start = clock();
+            for (const int frame : FourTaps) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds((frame - FourTaps[0]) * 1000000 / 60));
+                _display->Press("space");
+            }
+            // The end screen comes 1.5 s after the goal, a restart 1 s after a death.
+            for (const auto end = clock() + std::chrono::seconds(8); clock() < end; Wait(0.05)) {
+                if (NewLog().find("Progress saved (encrypted) asynchronously") != std::string::npos) {
+                    Wait(2);
+                    return true;
+                }
+                if (NewLog().find("Failed to load Ghost RunRecording!") != std::string::npos)
+                    break;
+            }
+            AwaitLog("Failed to load Ghost RunRecording!", 1);
+            Wait(1);
+        }
+        return false;
+    }
+
+    TempFolder _home;
+    Process _server, _game;
+    std::string _displayName;
+    std::optional<XDisplay> _display;
+    size_t _startedAt = 0, _logged = 0;
+};
+
+TEST_F(RealGame, TheReleasedGameKeepsWhatWasPlayedWhenItIsStartedAgain) {
+    const Landmarks landmarks = Survey();
+    StartDisplay();
+    StartGame();
+    if (!HasLogged("Failed to register with custom server", 10))
+        GTEST_SKIP() << "A server answers on the game's own address, so the game is not offline.";
+    Keys({"space"});
+
+    Keys({"space"});
+    AwaitLog("Failed to load Ghost RunRecording!");
+    Wait(1.5);
+    const float playing = LevelBrightness();
+    Keys({"Escape"}, 0.5);
+    EXPECT_LT(LevelBrightness(), playing * 0.8f) << "Not paused";
+    Keys({"Escape"}, 0.5);
+    EXPECT_NEAR(LevelBrightness(), playing, 0.05f) << "Not resumed";
+
+    ASSERT_TRUE(PlayTheFirstLevel(landmarks));
+    Keys({"Up", "z", "o", "e", "7", "Return"});
+    Wait(1);
+    EXPECT_THAT(SavedFile("LocalHighscores/1.highscores"), HasSubstr("zoe7"));
+    const Rect& row = landmarks.FirstRow;
+    const Color highlight = _display->At(static_cast<int>(row.x + 8), static_cast<int>(row.Center().y));
+    EXPECT_FALSE(IsWhite(highlight)) << "The new row is not highlighted";
+
+    Keys({"Left", "space"});
+    AwaitLog("Locking screen orientation");
+    Wait(1.5);
+    EXPECT_THAT(NewLog(), Not(HasSubstr("Failed to load Ghost RunRecording!")));
+    Keys({"Escape", "Down", "Down", "space"}, 0.4);
+    Wait(2);
+    Keys({"Escape"}, 2);
+    Keys({"Down", "Down", "space"}, 0.4);
+    Wait(2);
+    Keys({"Right", "Up", "Left", "Left"});
+    std::smatch volume;
+    const std::string keyValues = SavedFile("keyvalues.json");
+    ASSERT_TRUE(std::regex_search(keyValues, volume, std::regex(R"("musicVolume": ([0-9.]+))")));
+    EXPECT_LT(std::stof(volume[1]), 1);
+
+    _game.Stop();
+    StartGame();
+    EXPECT_THAT(LogSinceStart(), HasSubstr("Progress loaded successfully from local file."));
+    Keys({"space", "space"});
+    AwaitLog("Failed to load Ghost RunRecording!");
+    Wait(0.5);
+    EXPECT_GT(std::abs(LevelBrightness() - playing), 0.05f) << "Continue did not lead to the second level";
 }
 
 } // namespace
