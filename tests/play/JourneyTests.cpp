@@ -449,7 +449,7 @@ struct Landmarks {
 };
 
 /// The released game in a virtual X display, worked with key presses as a player would.
-class RealGame : public ScreenFlow {
+class RealGameOnScreen : public ScreenFlow {
 protected:
     static constexpr int Width = 1280, Height = 720;
 
@@ -586,7 +586,7 @@ protected:
     size_t _startedAt = 0, _logged = 0;
 };
 
-TEST_F(RealGame, TheReleasedGameKeepsWhatWasPlayedWhenItIsStartedAgain) {
+TEST_F(RealGameOnScreen, TheReleasedGameKeepsWhatWasPlayedWhenItIsStartedAgain) {
     const Landmarks landmarks = Survey();
     StartDisplay();
     StartGame();
