@@ -11,8 +11,7 @@
 #include "runs/recording/RecordRun.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/RemotePlayer.h"
-
-#include <arpa/inet.h>
+#include "tests/support/SilentPeer.h"
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -20,29 +19,6 @@ namespace {
 using namespace Testing;
 using namespace testing;
 using OnlinePlay = OnlineTest;
-
-/// Takes connections on the loopback address, and never answers.
-class SilentPeer {
-public:
-    SilentPeer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(_socket, generic, size) != 0 || listen(_socket, 16) != 0 || getsockname(_socket, generic, &size) != 0)
-            throw std::runtime_error("Could not listen.");
-        Url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    SilentPeer(const SilentPeer&) = delete;
-    SilentPeer& operator=(const SilentPeer&) = delete;
-    ~SilentPeer() { close(_socket); }
-
-    bool WasCalled() const { return close(accept(_socket, nullptr, nullptr)) == 0; }
-
-    std::string Url;
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-};
 
 TEST_F(OnlinePlay, NewPlayerGetsANameThatCanBeChangedAndStays) {
     Relaunch();
@@ -181,7 +157,7 @@ TEST_F(OnlinePlay, APeerThatNeverAnswersIsGivenUpAndTheMenuOpensOffline) {
     net = std::make_shared<TestNetwork>(TransferRules{.TimeLimit = std::chrono::milliseconds(300)});
     network = net;
     const std::string shipped = Content::Require("", "settings", ".yaml").Read();
-    AddData("settings.yaml", std::regex_replace(shipped, std::regex(R"(http://127\.0\.0\.1:\d+)"), peer.Url));
+    AddData("settings.yaml", std::regex_replace(shipped, std::regex(R"(http://127\.0\.0\.1:\d+)"), peer.Url()));
 
     Relaunch();
     EXPECT_TRUE(peer.WasCalled());

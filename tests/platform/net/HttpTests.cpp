@@ -1,35 +1,13 @@
 #include "platform/net/Http.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/SilentPeer.h"
 #include "tests/support/TestNetwork.h"
-
-#include <arpa/inet.h>
 
 namespace QuillfenGames::Testing {
 namespace {
 
 using testing::HasSubstr;
-
-/// Takes connections on the loopback address, and never says a word.
-class SilentPeer {
-public:
-    SilentPeer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(_socket, generic, size) != 0 || listen(_socket, 4) != 0 || getsockname(_socket, generic, &size) != 0)
-            throw std::runtime_error("Could not listen.");
-        Port = std::to_string(ntohs(address.sin_port));
-    }
-    ~SilentPeer() { close(_socket); }
-
-    bool WasCalled() const { return close(accept(_socket, nullptr, nullptr)) == 0; }
-
-    std::string Port;
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-};
 
 HttpResponse Exchange(HttpRequest request, TransferRules rules = {}) {
     TestNetwork network(std::move(rules));
@@ -39,7 +17,7 @@ HttpResponse Exchange(HttpRequest request, TransferRules rules = {}) {
 
 TEST(HttpTransportTest, GivesUpOnAPeerThatNeverAnswersWithoutHoldingUpTheCaller) {
     const SilentPeer peer;
-    const HttpRequest request{.Url = "http://127.0.0.1:" + peer.Port};
+    const HttpRequest request{.Url = peer.Url()};
     CurlTransport patient;
     patient.Begin(1, request);
     EXPECT_TRUE(patient.TakeEnded().empty());
@@ -58,7 +36,7 @@ TEST(HttpTransportTest, RefusesUnsafeRequestsBeforeConnecting) {
         EXPECT_FALSE(response.Succeeded()) << start;
         EXPECT_FALSE(peer.WasCalled()) << start;
     }
-    Exchange({.Url = "http://127.0.0.1:" + peer.Port, .Headers = {{"X-Token", "a\r\nHost: b"}}});
+    Exchange({.Url = peer.Url(), .Headers = {{"X-Token", "a\r\nHost: b"}}});
     EXPECT_FALSE(peer.WasCalled());
 }
 
