@@ -1,12 +1,10 @@
-#include "app/Game.h"
 #include "core/api/SceneLoader.h"
 #include "core/api/ServiceLocator.h"
 #include "playerdata/api/IAchievementManager.h"
 #include "playerdata/api/IProgressController.h"
 #include "runs/api/ILevelManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/VirtualPlayer.h"
-#include "tools/harness/ReferenceRuns.h"
 
 #include <set>
 
@@ -27,18 +25,15 @@ struct UnlockLog final : Tracked, IAchievementManager {
 };
 
 /// A new player, on an empty data folder, who plays each level once with its reference run, as the menus lead.
-class Gallery : public EngineTest {
+class Gallery : public GameTest<> {
 protected:
     void SetUp() override {
         Headless().Resize({1280, 720});
-        pilot.emplace([this] { RunFrames(); });
-        Game::Begin();
-        // The global services are awake, and none has started yet: the checker finds this one.
-        ServiceLocator::Current().Replace<IAchievementManager>(unlocks.emplace());
-        pilot->AwaitMainMenu();
-        EXPECT_THAT(log.TakeErrors(), Each(ContainsRegex("[Cc]ustom server")));
-        EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #102)")));
+        GameTest::SetUp();
     }
+
+    /// The checker takes the achievement service at its start step, so this one must be in place before.
+    void BeforeFirstFrame() override { ServiceLocator::Current().Replace<IAchievementManager>(unlocks.emplace()); }
 
     void AwaitScene(const std::string& name) {
         RunUntil([&] { return Scenes::Find(name) && !SceneManagement::SceneLoadingInfo::IsLoading(); });
@@ -46,8 +41,7 @@ protected:
     }
 
     RunOutcome Play(int levelId, HighscoreCategory category) {
-        const auto& level = *Service<ILevelManager>().GetLevelOrder()->GetLevel(levelId);
-        const RunOutcome outcome = pilot->Play(ReferenceRuns::Load(level)[category]);
+        const RunOutcome outcome = pilot->Play(ReferenceTaps(levelId, category));
         AwaitScene("LevelEnd");
         return outcome;
     }
@@ -59,7 +53,6 @@ protected:
         VirtualPlayer::Press(Key::Space);
     }
 
-    std::optional<LevelPilot> pilot;
     std::optional<UnlockLog> unlocks;
 };
 
@@ -95,7 +88,8 @@ TEST_F(Gallery, ReferenceRunsLeadFromTheMainMenuThroughEveryLevelToTheFinalScene
     VirtualPlayer::Press(Key::Space);
     AwaitScene("MainMenu");
 
-    // With every level beaten, a first level in four steps is the last to be earned.
+    // Best times count once they are on the leaderboard, which the last level's is only after its check. So the
+    // minute for every level comes with the next run, here the first level in four steps.
     pilot->Enter(1);
     EXPECT_TRUE(Play(1, Steps).ReachedGoal);
 

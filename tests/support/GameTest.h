@@ -32,12 +32,16 @@ protected:
         return VeltrimPlok::ReferenceRuns::Load(Level(levelId))[category];
     }
 
+    /// Runs once the start-up scene is awake, before any of its objects has started.
+    virtual void BeforeFirstFrame() {}
+
     std::optional<VeltrimPlok::LevelPilot> pilot;
 
 private:
     void Launch() {
         pilot.emplace([this] { this->RunFrames(); });
         VeltrimPlok::Game::Begin();
+        BeforeFirstFrame();
         pilot->AwaitMainMenu();
         if (!this->network)
             AcceptOfflinePlay();
