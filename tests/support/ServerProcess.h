@@ -2,12 +2,16 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 #include <regex>
 #include <thread>
 #include <utility>
@@ -25,26 +29,14 @@ public:
 
     /// Returns once it listens. Started again, it has the same port and database.
     void Start(const std::vector<std::string>& options = {}) {
-        std::vector<std::string> words{
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server"), "--database",
-            DatabaseFile(), "--listen", "127.0.0.1:" + std::to_string(_port)};
-        words.insert(words.end(), options.begin(), options.end());
-
-        const size_t logged = Log().size();
-        Launch(words);
-        const std::regex listening(R"(Listening on (\S+:(\d+))\n)");
-        for (int waited = 0; waited < 3000; ++waited) {
-            const std::string news = Log().substr(logged);
-            if (std::smatch found; std::regex_search(news, found, listening)) {
-                _url = found[1];
-                _port = std::stoi(found[2]);
+        const bool portChosen = _port != 0;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (!portChosen)
+                _port = UnusedPort();
+            if (TryStart(options))
                 return;
-            }
-            if (waitpid(_id, nullptr, WNOHANG) == _id) {
-                _id = 0;
+            if (portChosen)
                 break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         throw std::runtime_error("The server did not start: " + Log());
     }
@@ -71,6 +63,48 @@ public:
     std::string EverythingWritten() const { return Log() + _folder.Read("server.db") + _folder.Read("server.db-wal"); }
 
 private:
+    bool TryStart(const std::vector<std::string>& options) {
+        std::vector<std::string> words{
+            std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server"), "--database",
+            DatabaseFile(), "--listen", "127.0.0.1:" + std::to_string(_port)};
+        words.insert(words.end(), options.begin(), options.end());
+
+        const size_t logged = Log().size();
+        Launch(words);
+        const std::regex listening(R"(Listening on (\S+:(\d+))\n)");
+        for (int waited = 0; waited < 3000; ++waited) {
+            const std::string news = Log().substr(logged);
+            if (std::smatch found; std::regex_search(news, found, listening)) {
+                _url = found[1];
+                return true;
+            }
+            if (waitpid(_id, nullptr, WNOHANG) == _id) {
+                _id = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    /// A free port below the range that the system hands out to outgoing connections, so that a server
+    /// started again on it doesn't find it taken by some client in the meantime.
+    static int UnusedPort() {
+        static std::minstd_rand draw(static_cast<unsigned>(getpid()));
+        for (;;) {
+            const int port = std::uniform_int_distribution(20000, 32000)(draw);
+            const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            close(probe);
+            if (free)
+                return port;
+        }
+    }
+
     void Launch(std::vector<std::string> words) {
         std::vector<char*> arguments;
         for (std::string& word : words)
