@@ -16,14 +16,14 @@ float DegreesPerFrame(float speed) {
 }
 
 template <class Distance>
-bool IsClear(Vec2 pivot, Vec2 freeEnd, bool endsOnly, Distance distanceAt) {
-    constexpr float Needed = EndRadius + LevelModel::Clearance;
-    if (distanceAt((pivot + freeEnd) / 2.0f) > 1 + Needed)
+bool IsClear(Vec2 pivot, Vec2 freeEnd, bool endsOnly, float clearance, Distance distanceAt) {
+    const float needed = EndRadius + clearance;
+    if (distanceAt((pivot + freeEnd) / 2.0f) > 1 + needed)
         return true;
-    if (distanceAt(pivot) < Needed || distanceAt(freeEnd) < Needed)
+    if (distanceAt(pivot) < needed || distanceAt(freeEnd) < needed)
         return false;
     for (int i = 1; i < 8 && !endsOnly; ++i) {
-        if (distanceAt(Lerp(pivot, freeEnd, static_cast<float>(i) / 8)) < BarRadius + LevelModel::Clearance + 0.03f)
+        if (distanceAt(Lerp(pivot, freeEnd, static_cast<float>(i) / 8)) < BarRadius + clearance + 0.03f)
             return false;
     }
     return true;
@@ -76,13 +76,13 @@ void LevelModel::Turn(State& state) const {
 bool LevelModel::IsSafe(const State& state, Vec2 freeEnd) const {
     const bool phasing = state.PhasingLeft > SpareFrames, endsOnly = state.ShapeshiftLeft > SpareFrames;
     const DistanceField& resting = phasing ? _solid : _resting[state.Color];
-    if (!IsClear(state.Pivot, freeEnd, endsOnly, [&](Vec2 point) { return resting.At(point); }))
+    if (!IsClear(state.Pivot, freeEnd, endsOnly, _clearance, [&](Vec2 point) { return resting.At(point); }))
         return false;
 
     return std::ranges::all_of(_movers, [&](const Mover& mover) {
         const auto& [toField, unit] = mover.Poses[state.Frame];
         return mover.Color == state.Color || (phasing && mover.Phaseable) ||
-               IsClear(state.Pivot, freeEnd, endsOnly, [&](Vec2 point) {
+               IsClear(state.Pivot, freeEnd, endsOnly, _clearance, [&](Vec2 point) {
                    const float distance = mover.Field.At(toField.Point(point));
                    return distance < DistanceField::Far - 0.01f ? distance * unit : std::max(distance * unit, 0.5f);
                });

@@ -58,6 +58,9 @@ public:
     /// Watches the level run in the game, which must be in portrait so that the level lies as it was drawn.
     LevelModel(HeadlessGame& game, int levelId);
 
+    /// Asks for more room than a good player needs, to find how much a level leaves.
+    void KeepClear(float clearance) { _clearance = clearance; }
+
     /// Just before a first tap in that frame since the level was loaded.
     State Start(int frame) const;
     static void Tap(State& state);
@@ -92,6 +95,7 @@ private:
     Fate TouchItems(State& state, Vec2 freeEnd) const;
     bool Use(State& state, size_t index) const;
 
+    float _clearance = Clearance;
     Rect _bounds;
     State _start;
     std::vector<Item> _items;

@@ -1,6 +1,7 @@
 #include "core/api/ServiceLocator.h"
 #include "platform/base/Log.h"
 #include "runs/api/ILevelManager.h"
+#include "tools/levels/Difficulty.h"
 #include "tools/levels/Render.h"
 #include "tools/levels/Solve.h"
 #include "tools/levels/Verify.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv) try {
     CLI::App* solve = app.add_subcommand("solve", "Find the four reference runs and store what they earn");
     CLI::App* verify = app.add_subcommand("verify", "Play the stored runs in the real game, in both orientations");
     CLI::App* render = app.add_subcommand("render", "Draw the thumbnails");
-    for (CLI::App* verb : {solve, verify, render})
+    CLI::App* room = app.add_subcommand("room", "Find the widest margin from harm that a run to the goal can keep");
+    for (CLI::App* verb : {solve, verify, render, room})
         verb->add_option("ids", ids, "Level ids; all levels if there are none");
     solve->add_option("--effort", effort, "Widens the search")->check(CLI::Range(0.1, 50.0));
     render->add_flag("--paths", paths, "Draw each level with its reference paths instead");
@@ -67,6 +69,8 @@ int main(int argc, char** argv) try {
         return ForEach(ids, "solved", [&](int id) { return Solve(id, effort); });
     if (*verify)
         return ForEach(ids, "verified", Verify);
+    if (*room)
+        return ForEach(ids, "measured", MeasureRoom);
 
     LevelPainter painter;
     if (!sheet)
