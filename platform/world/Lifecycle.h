@@ -33,11 +33,17 @@ private:
     static void Notify(SceneObject* object, void (Component::*notice)());
     static void SpreadActivity(SceneObject& object, Components& affected);
     static void End(const Components& components);
+    /// Lists for Refresh, kept with their room, so that objects going in and out of use allocate nothing.
+    static Components TakeList();
+    static void GiveBack(Components list);
 
     Components _waitingToStart;
     Components _physicsSteps, _updates, _lateUpdates;
     std::vector<Ref<SceneObject>> _condemnedObjects;
     Components _condemnedComponents;
+    std::vector<Components> _spareLists;
+    Components _freeing;
+    std::vector<Ref<SceneObject>> _detaching, _bereaved;
 };
 
 } // namespace QuillfenGames
