@@ -325,7 +325,7 @@ BENCHMARK(FiveHundredRestarts)->Iterations(500)->Unit(benchmark::kMillisecond);
 /// or with the music and sounds decoded and mixed. The headless window draws nothing, so drawing is left out.
 void TenLevelsFromMenu(benchmark::State& state) {
     const bool withSound = state.range() != 0;
-    double longestLoading = 0, longestPlaying = 0;
+    double longestLoading = 0, longestLaterLoading = 0, longestPlaying = 0;
     std::string slowestLoad, slowestPlay;
     const auto note = [](double ms, double& longest, std::string& where) {
         if (ms > longest) {
@@ -336,14 +336,16 @@ void TenLevelsFromMenu(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         HeadlessGame game(HeadlessGame::Landscape, {}, withSound ? SoundOutput::Speakers : SoundOutput::None);
         for (int level = 0; level < 10; ++level) {
-            note(LongestFrameUntilLevel(game,
-                                        [level] {
-                                            if (level == 0)
-                                                Service<ILevelManager>().LoadFirstLevel();
-                                            else
-                                                Service<ILevelManager>().LoadNextLevel();
-                                        }),
-                 longestLoading, slowestLoad);
+            const double loading = LongestFrameUntilLevel(game, [level] {
+                if (level == 0)
+                    Service<ILevelManager>().LoadFirstLevel();
+                else
+                    Service<ILevelManager>().LoadNextLevel();
+            });
+            note(loading, longestLoading, slowestLoad);
+            // The first level brings the pictures, sounds and templates that all levels share.
+            if (level > 0)
+                longestLaterLoading = std::max(longestLaterLoading, loading);
             const TimedRun run = PlayTimed(game, ReferenceRuns::Load(ActiveLevel())[HighscoreCategory::Time]);
             if (!run.ReachedGoal)
                 throw std::runtime_error(ActiveLevel().Scene.Name + " missed its goal.");
@@ -358,6 +360,7 @@ void TenLevelsFromMenu(benchmark::State& state) {
         }
     }
     state.counters["longest_loading_ms"] = longestLoading;
+    state.counters["later_loading_ms"] = longestLaterLoading;
     state.counters["longest_playing_ms"] = longestPlaying;
     state.SetLabel(fmt::format("{}; slowest load {}, slowest frame in play {}", withSound ? "with sound" : "silent",
                                slowestLoad, slowestPlay));
