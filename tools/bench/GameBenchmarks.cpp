@@ -239,14 +239,24 @@ std::string WithTenTimesTheResting(const std::string& scene, int& copied) {
     return changed;
 }
 
+int RenderersIn(const std::string& scene) {
+    int count = 0;
+    for (const auto& root : Scenes::Find(scene)->Roots())
+        count += static_cast<int>(root->FindAllInChildren<Renderer>(true).size());
+    return count;
+}
+
 void RestingObstaclesTimesTen(benchmark::State& state) {
     const SurveyedLevel& busiest = Busiest();
     std::string path;
     double plainMean = 0;
+    int plainRenderers = 0;
     {
         HeadlessGame game(HeadlessGame::Landscape);
-        plainMean = Spread::Of(PlayReferenceRun(game, busiest.Id).Milliseconds()).Mean;
+        for (int attempt = 0; attempt < 3; ++attempt)
+            plainMean = Spread::Of(PlayReferenceRun(game, busiest.Id).Milliseconds()).Mean;
         path = Scenes::Find(busiest.Name)->Path();
+        plainRenderers = RenderersIn(busiest.Name);
     }
     const Testing::TempFolder overlay;
     int copied = 0;
@@ -259,6 +269,8 @@ void RestingObstaclesTimesTen(benchmark::State& state) {
     ReportRun(state, run);
     state.counters["plain_mean_ms"] = plainMean;
     state.counters["ratio"] = Spread::Of(run.Milliseconds()).Mean / plainMean;
+    state.counters["plain_renderers"] = plainRenderers;
+    state.counters["renderers"] = RenderersIn(busiest.Name);
     state.SetLabel(fmt::format("{}, {} resting obstacles ten times{}", busiest.Name, copied,
                                run.ReachedGoal ? "" : ", MISSED THE GOAL"));
 }
