@@ -187,8 +187,8 @@ void BusiestLevelRun(benchmark::State& state) {
     ReportRun(state, run);
 
     size_t openingAllocations = 0, quietFramesThatAllocate = 0;
-    for (const TimedFrame* frame : run.Quiet(0))
-        openingAllocations += frame < &run.Frames[TimedRun::OpeningFrames] ? frame->Allocations : 0;
+    for (size_t i = 0; i < std::min(run.Frames.size(), TimedRun::OpeningFrames); ++i)
+        openingAllocations += run.Frames[i].Tapped || run.Frames[i].Touched ? 0 : run.Frames[i].Allocations;
     for (const TimedFrame* frame : run.Quiet(TimedRun::OpeningFrames))
         quietFramesThatAllocate += frame->Allocations > 0;
     state.counters["quiet_frames"] = static_cast<double>(run.Quiet(TimedRun::OpeningFrames).size());

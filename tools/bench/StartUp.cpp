@@ -209,8 +209,14 @@ void StartUpAgainstBareWindow(benchmark::State& state, int levelId) {
     }
     std::vector<double> bare, game, bareMemory, levelMemory, menuMemory;
     for ([[maybe_unused]] auto iteration : state) {
-        const Findings window = StartChild("bare");
-        const Findings whole = StartChild(std::to_string(levelId));
+        Findings window, whole;
+        try {
+            window = StartChild("bare");
+            whole = StartChild(std::to_string(levelId));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
         bare.push_back(window.at("start_ms"));
         bareMemory.push_back(window.at("rss_MiB"));
         game.push_back(whole.at("start_ms"));
