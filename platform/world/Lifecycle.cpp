@@ -23,6 +23,21 @@ void Call(Component& component, void (Component::*step)()) {
     Log::Guarded([&] { (component.*step)(); }, &component);
 }
 
+template <class List>
+List TakeFrom(std::vector<List>& spare) {
+    if (spare.empty())
+        return {};
+    List list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+template <class List>
+void GiveTo(std::vector<List>& spare, List list) {
+    list.clear();
+    spare.push_back(std::move(list));
+}
+
 } // namespace
 
 void Lifecycle::RunStarts() {
@@ -76,17 +91,19 @@ void Lifecycle::Refresh(SceneObject& object) {
 }
 
 Lifecycle::Components Lifecycle::TakeList() {
-    std::vector<Components>& spare = Get()._spareLists;
-    if (spare.empty())
-        return {};
-    Components list = std::move(spare.back());
-    spare.pop_back();
-    return list;
+    return TakeFrom(Get()._spareLists);
 }
 
 void Lifecycle::GiveBack(Components list) {
-    list.clear();
-    Get()._spareLists.push_back(std::move(list));
+    GiveTo(Get()._spareLists, std::move(list));
+}
+
+Lifecycle::Objects Lifecycle::TakeObjectList() {
+    return TakeFrom(Get()._spareObjectLists);
+}
+
+void Lifecycle::GiveBack(Objects list) {
+    GiveTo(Get()._spareObjectLists, std::move(list));
 }
 
 void Lifecycle::SpreadActivity(SceneObject& object, Components& affected) {
@@ -165,26 +182,27 @@ void Lifecycle::DestroyCondemned() {
     }
     GiveBack(std::move(ending));
 
-    // What is freed here may condemn more, for the next frame: the lists swap, so that each keeps its room.
-    _freeing.swap(_condemnedComponents);
-    for (const Ref<Component>& component : _freeing) {
+    // What is freed here may condemn more, for the next time.
+    Components freeing = std::exchange(_condemnedComponents, TakeList());
+    for (const Ref<Component>& component : freeing) {
         auto& siblings = component->_object->_components;
         const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> freed = std::move(*place);
         siblings.erase(place);
     }
-    _freeing.clear();
-    _detaching.swap(_condemnedObjects);
-    for (const Ref<SceneObject>& object : _detaching) {
+    GiveBack(std::move(freeing));
+    Objects detaching = std::exchange(_condemnedObjects, TakeObjectList());
+    Objects bereaved = TakeObjectList();
+    for (const Ref<SceneObject>& object : detaching) {
         if (!object)
             continue;
-        _bereaved.emplace_back(object->_parent);
+        bereaved.emplace_back(object->_parent);
         object->Detach();
     }
-    _detaching.clear();
-    for (const Ref<SceneObject>& parent : _bereaved)
+    GiveBack(std::move(detaching));
+    for (const Ref<SceneObject>& parent : bereaved)
         Notify(parent.Get(), &Component::OnChildrenChanged);
-    _bereaved.clear();
+    GiveBack(std::move(bereaved));
 }
 
 } // namespace QuillfenGames
