@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace QuillfenGames {
@@ -54,11 +55,26 @@ ALCdevice* OpenSpeakers() {
     return alcOpenDevice(nullptr);
 }
 
+std::atomic<int> s_buffersInWork{0};
+
+/// Marks the library's buffer list as taken: it stays locked while a buffer is filled or freed.
+class BufferWork {
+public:
+    BufferWork() { ++s_buffersInWork; }
+    BufferWork(const BufferWork&) = delete;
+    ~BufferWork() { --s_buffersInWork; }
+};
+
 } // namespace
+
+bool Mixer::AreBuffersInWork() {
+    return s_buffersInWork > 0;
+}
 
 Mixer::Buffer::Buffer(const AudioClip& clip, LoopRange loop) {
     std::vector<int16_t> samples = clip.Decode();
     SmoothSeam(samples, clip.Channels(), loop);
+    const BufferWork work;
     alGenBuffers(1, &_id);
     alBufferData(_id, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
@@ -67,6 +83,7 @@ Mixer::Buffer::Buffer(const AudioClip& clip, LoopRange loop) {
 }
 
 Mixer::Buffer::~Buffer() {
+    const BufferWork work;
     alDeleteBuffers(1, &_id);
 }
 

@@ -57,6 +57,8 @@ public:
     ~Mixer();
 
     bool IsLoopback() const { return _isLoopback; }
+    /// Whether a buffer is being filled or freed, on any thread. Meanwhile giving a voice its buffer waits for that.
+    static bool AreBuffersInWork();
 
     /// The one buffer of a clip that is played often.
     std::shared_ptr<const Buffer> Cached(const AudioClip& clip);

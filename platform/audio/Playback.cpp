@@ -54,8 +54,11 @@ void Playback::StartWhenReady() {
         _buffer = _decoding.get();
         _mixer->FreeWhenUnused(_buffer);
     }
-    if (_buffer && !_voice && !_stopped)
-        StartVoice();
+    // A large buffer takes longer than a frame to fill or free in the background, and the library keeps every buffer
+    // locked meanwhile: a sound waits for the next frame rather than hold this one up.
+    if (!_buffer || _voice || _stopped || (!_mixer->IsLoopback() && Mixer::AreBuffersInWork()))
+        return;
+    StartVoice();
 }
 
 void Playback::Advance(double seconds) {

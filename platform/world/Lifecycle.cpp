@@ -6,12 +6,36 @@ namespace {
 void SortByExecutionOrder(std::vector<Ref<Component>>& components) {
     std::erase(components, nullptr);
     const auto order = [](const Ref<Component>& component) { return component->ExecutionOrder(); };
-    if (!std::ranges::is_sorted(components, {}, order))
+    if (std::ranges::is_sorted(components, {}, order))
+        return;
+    // A short list, the usual case within a frame, is sorted in place: a stable sort takes a buffer from the heap.
+    if (components.size() > 32) {
         std::ranges::stable_sort(components, {}, order);
+        return;
+    }
+    for (size_t i = 1; i < components.size(); ++i) {
+        for (size_t j = i; j > 0 && order(components[j]) < order(components[j - 1]); --j)
+            std::swap(components[j], components[j - 1]);
+    }
 }
 
 void Call(Component& component, void (Component::*step)()) {
     Log::Guarded([&] { (component.*step)(); }, &component);
+}
+
+template <class List>
+List TakeFrom(std::vector<List>& spare) {
+    if (spare.empty())
+        return {};
+    List list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+template <class List>
+void GiveTo(std::vector<List>& spare, List list) {
+    list.clear();
+    spare.push_back(std::move(list));
 }
 
 } // namespace
@@ -56,12 +80,30 @@ void Lifecycle::ReportContact(SceneObject& object, Collider& other, bool begins)
 }
 
 void Lifecycle::Refresh(SceneObject& object) {
-    Components affected;
+    // A step that this calls may refresh other objects in turn, each with a list of its own.
+    Components affected = TakeList();
     SpreadActivity(object, affected);
     SortByExecutionOrder(affected);
     for (const Ref<Component>& component : affected)
         Refresh(*component);
+    GiveBack(std::move(affected));
     Notify(object._parent, &Component::OnChildrenChanged);
+}
+
+Lifecycle::Components Lifecycle::TakeList() {
+    return TakeFrom(Get()._spareLists);
+}
+
+void Lifecycle::GiveBack(Components list) {
+    GiveTo(Get()._spareLists, std::move(list));
+}
+
+Lifecycle::Objects Lifecycle::TakeObjectList() {
+    return TakeFrom(Get()._spareObjectLists);
+}
+
+void Lifecycle::GiveBack(Objects list) {
+    GiveTo(Get()._spareObjectLists, std::move(list));
 }
 
 void Lifecycle::SpreadActivity(SceneObject& object, Components& affected) {
@@ -116,8 +158,9 @@ void Lifecycle::End(const Components& components) {
 
 void Lifecycle::DestroyCondemned() {
     // Last steps may condemn more, or hang new objects under dying ones: go round until nothing new turns up.
+    Components ending = TakeList();
     for (bool foundMore = true; foundMore;) {
-        Components ending;
+        ending.clear();
         const auto gather = [&](Component* component) {
             if (component && !std::exchange(component->_ending, true))
                 ending.emplace_back(component);
@@ -137,22 +180,29 @@ void Lifecycle::DestroyCondemned() {
         SortByExecutionOrder(ending);
         End(ending);
     }
+    GiveBack(std::move(ending));
 
-    for (const Ref<Component>& component : std::exchange(_condemnedComponents, {})) {
+    // What is freed here may condemn more, for the next time.
+    Components freeing = std::exchange(_condemnedComponents, TakeList());
+    for (const Ref<Component>& component : freeing) {
         auto& siblings = component->_object->_components;
         const auto place = std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> freed = std::move(*place);
         siblings.erase(place);
     }
-    std::vector<Ref<SceneObject>> bereaved;
-    for (const Ref<SceneObject>& object : std::exchange(_condemnedObjects, {})) {
+    GiveBack(std::move(freeing));
+    Objects detaching = std::exchange(_condemnedObjects, TakeObjectList());
+    Objects bereaved = TakeObjectList();
+    for (const Ref<SceneObject>& object : detaching) {
         if (!object)
             continue;
         bereaved.emplace_back(object->_parent);
         object->Detach();
     }
+    GiveBack(std::move(detaching));
     for (const Ref<SceneObject>& parent : bereaved)
         Notify(parent.Get(), &Component::OnChildrenChanged);
+    GiveBack(std::move(bereaved));
 }
 
 } // namespace QuillfenGames

@@ -33,11 +33,19 @@ private:
     static void Notify(SceneObject* object, void (Component::*notice)());
     static void SpreadActivity(SceneObject& object, Components& affected);
     static void End(const Components& components);
+    using Objects = std::vector<Ref<SceneObject>>;
+    /// Lists kept with their room, so that objects going in and out of use, and their freeing, allocate nothing.
+    static Components TakeList();
+    static void GiveBack(Components list);
+    static Objects TakeObjectList();
+    static void GiveBack(Objects list);
 
     Components _waitingToStart;
     Components _physicsSteps, _updates, _lateUpdates;
-    std::vector<Ref<SceneObject>> _condemnedObjects;
+    Objects _condemnedObjects;
     Components _condemnedComponents;
+    std::vector<Components> _spareLists;
+    std::vector<Objects> _spareObjectLists;
 };
 
 } // namespace QuillfenGames

@@ -6,12 +6,13 @@
 
 namespace QuillfenGames::VeltrimPlok {
 
-HeadlessGame::HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay)
+HeadlessGame::HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay, SoundOutput sound)
     : _window(screen),
       _engine({.Clock = _clock,
                .Window = _window,
                .ContentFolder = ExecutableFolder() / "data",
-               .PlayerFolder = _playerFolder.Path()},
+               .PlayerFolder = _playerFolder.Path(),
+               .Sound = sound},
               Game::Product()),
       _pilot([this] { Frame(); }) {
     if (!overlay.empty())

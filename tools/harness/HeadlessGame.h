@@ -13,7 +13,9 @@ public:
     static constexpr glm::ivec2 Landscape{1280, 720}, Portrait{720, 1280};
 
     /// Runs until the main menu is up. The files of `overlay` hide the built data's, so that edits need no build.
-    explicit HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay = {});
+    /// With `sound` other than None the music and sounds are decoded and mixed as on a player's machine.
+    explicit HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay = {},
+                          SoundOutput sound = SoundOutput::None);
 
     void Frame();
 

@@ -64,6 +64,23 @@ children:
                 ElementsAre("early disable", "late disable", "early destroy", "off destroy", "late destroy"));
 }
 
+TEST_F(Lifecycles, ComponentsOfOneExecutionOrderKeepTheOrderOfTheTree) {
+    SceneObject& root = Spawn(R"(
+children:
+  - {name: b, components: [Witness: {order: 1}]}
+  - {name: a1, components: [Witness]}
+  - {name: c, components: [Witness: {order: 2}]}
+  - {name: a2, components: [Witness]}
+  - {name: b2, components: [Witness: {order: 1}]}
+)");
+    EXPECT_THAT(TakeSteps(), ElementsAre("a1 wake", "a1 enable", "a2 wake", "a2 enable", "b wake", "b enable",
+                                         "b2 wake", "b2 enable", "c wake", "c enable"));
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_THAT(TakeSteps(), ElementsAre("a1 disable", "a2 disable", "b disable", "b2 disable", "c disable",
+                                         "a1 enable", "a2 enable", "b enable", "b2 enable", "c enable"));
+}
+
 TEST_F(Lifecycles, ReactivationEnablesAgainButWakesAndStartsOnce) {
     SceneObject& parent = Spawn("children: [{name: a, components: [Witness]}]");
     parent.SetActive(false);
