@@ -56,7 +56,7 @@ bool TakesWrites(const fs::path& folder) {
 enum class Disk { ReadOnly, Full };
 
 /// The whole game on a player folder that takes no writes.
-class UnwritableFolder : public GameTest<>, public WithParamInterface<Disk> {
+class UnwritableFolder : public GameTest<> {
 protected:
     static void SetUpTestSuite() { HasOwnMounts(); }
 
@@ -72,9 +72,9 @@ protected:
     }
 
     /// What the game saved so far stays readable on a read-only disk; a full one is empty, with no byte to spare.
-    void TakeAwayTheDisk() {
+    void TakeAwayTheDisk(Disk disk) {
         const char* folder = playerFolder.Path().c_str();
-        if (GetParam() == Disk::ReadOnly) {
+        if (disk == Disk::ReadOnly) {
             ASSERT_EQ(mount(folder, folder, nullptr, MS_BIND, nullptr), 0);
             _mounted = true;
             ASSERT_EQ(mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
@@ -114,9 +114,11 @@ private:
     bool _mounted = false;
 };
 
-TEST_P(UnwritableFolder, TheGameSaysWhatItCouldNotSaveAndPlaysOn) {
+class UnwritableDisks : public UnwritableFolder, public WithParamInterface<Disk> {};
+
+TEST_P(UnwritableDisks, TheGameSaysWhatItCouldNotSaveAndPlaysOn) {
     PlayOn();
-    TakeAwayTheDisk();
+    TakeAwayTheDisk(GetParam());
     const int deaths = Service<IProgressController>().GetProgress().TotalDeaths();
     PlayOn();
     EXPECT_EQ(Service<IProgressController>().GetProgress().TotalDeaths(), deaths);
@@ -131,7 +133,21 @@ TEST_P(UnwritableFolder, TheGameSaysWhatItCouldNotSaveAndPlaysOn) {
         EXPECT_TRUE(Service<IProgressController>().GetProgress().LevelIsBeaten(1)) << "The old progress was not read.";
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnwritableFolder, Values(Disk::ReadOnly, Disk::Full),
+TEST_F(UnwritableFolder, UnreadableFilesOnAReadOnlyDiskNeitherStopTheGameNorAreLost) {
+    PlayOn();
+    const std::vector<std::string> names{"keyvalues.json", "preferences.plok", "progress.plok", "device-id",
+                                         "LocalHighscores/1.highscores"};
+    for (const std::string& name : names)
+        playerFolder.Write(name, "{broken");
+    TakeAwayTheDisk(Disk::ReadOnly);
+    StartAgain();
+    EXPECT_THAT(log.TakeErrors(), Each(ContainsRegex("Failed to save|[Cc]ustom server")));
+    PlayOn();
+    for (const std::string& name : names)
+        EXPECT_EQ(playerFolder.Read(name), "{broken") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnwritableDisks, Values(Disk::ReadOnly, Disk::Full),
                          [](const auto& disk) { return disk.param == Disk::ReadOnly ? "ReadOnly" : "Full"; });
 
 } // namespace
