@@ -5,10 +5,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 
 namespace QuillfenGames {
 namespace {
@@ -63,6 +65,25 @@ void SyncFolderOf(const fs::path& path) {
     }
 }
 
+/// A copy of the game killed half-way through a write leaves its half-written file. Those of copies that no longer run
+/// are cleared away, so that they don't pile up.
+void RemoveLeftovers(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".", suffix = ".tmp";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(path).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
+        const std::string_view digits =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        pid_t writer = 0;
+        const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+        if (problem == std::errc() && end == digits.data() + digits.size() && writer > 0 && writer != getpid() &&
+            kill(writer, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
+}
+
 void Replace(const fs::path& path, std::string_view content) {
     // The process id keeps two running copies of the game out of each other's half-written file.
     const fs::path beside = fmt::format("{}.{}.tmp", path.string(), getpid());
@@ -74,6 +95,7 @@ void Replace(const fs::path& path, std::string_view content) {
         throw;
     }
     SyncFolderOf(path);
+    RemoveLeftovers(path);
 }
 
 } // namespace

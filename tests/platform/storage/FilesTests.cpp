@@ -35,6 +35,12 @@ TEST(Files, WriteThatIsKilledOrFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     EXPECT_EXIT(write(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(folder.Read("save"), "old");
+
+    // The killed writer's half-written file goes with the next save.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    Files::Write(folder.Path() / "save", "newer");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_EQ(folder.Read("save"), "newer");
 }
 
 TEST(Files, OperationsOnOnePathKeepTheirOrderAndFinishBeforeExit) {
