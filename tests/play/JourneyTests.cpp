@@ -12,6 +12,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -493,13 +494,26 @@ protected:
                 vector.x * std::sin(radians) + vector.y * std::cos(radians)};
     }
 
+    /// The server takes the first display that no other server holds and writes its number down. A lock file in this
+    /// /tmp is not enough to go by: a server whose /tmp is another one's, in a container or a service of its own, holds
+    /// its display's socket all the same, and a test that took that display would steer the other server's screen.
     void StartDisplay() {
-        for (int number = 81; number < 200 && _displayName.empty(); ++number)
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                _displayName = ":" + std::to_string(number);
-        _server.Start(
-            {"Xvfb", _displayName, "-screen", "0", fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp"}, {},
-            _home.Path() / "display.log");
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw std::runtime_error("No pipe for the display's number.");
+        fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+        _server.Start({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                       fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp"},
+                      {}, _home.Path() / "display.log");
+        close(ends[1]);
+        std::string number;
+        pollfd waiting{ends[0], POLLIN, 0};
+        for (char digit = 0; poll(&waiting, 1, 30000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(ends[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start:\n" + _home.Read("display.log"));
+        _displayName = ":" + number;
         _display.emplace(_displayName);
     }
 
