@@ -550,6 +550,14 @@ protected:
         return LogSinceStart().find(line) != std::string::npos;
     }
 
+    /// Whether the line comes within the time, in what the game logged since the last line awaited.
+    bool Logs(std::string_view line, double seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (NewLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < end)
+            Wait(0.05);
+        return NewLog().find(line) != std::string::npos;
+    }
+
     void Keys(std::initializer_list<const char*> keys, double pause = 0.3) {
         for (const char* key : keys) {
             _display->Press(key);
@@ -561,6 +569,9 @@ protected:
 
     /// Of the left of the level's picture, which no panel covers.
     float LevelBrightness() const { return Brightness(_display->Grab(190, 140, 120, 440)); }
+
+    /// Logged whenever a level starts, while the level has no ghost of the player's yet.
+    static constexpr std::string_view LevelStarted = "Failed to load Ghost RunRecording!";
 
     /// Waits for the free end to reach the point, and then taps as the run here did. A level's runs are all alike only
     /// up to a frame, so a run may fail and restart the level; the next attempt starts the same way.
@@ -578,16 +589,16 @@ protected:
                 std::this_thread::sleep_until(start + std::chrono::microseconds((frame - FourTaps[0]) * 1000000 / 60));
                 _display->Press("space");
             }
-            // The end screen comes 1.5 s after the goal, a restart 1 s after a death.
-            for (const auto end = clock() + std::chrono::seconds(8); clock() < end; Wait(0.05)) {
-                if (NewLog().find("Progress saved (encrypted) asynchronously") != std::string::npos) {
-                    Wait(2);
+            // Both the goal and a death save the progress. The end screen comes 1.5 s after the goal, and starts no
+            // level; a death starts the level again a second later. A run that went astray and neither reached the
+            // goal nor died is started again by hand.
+            if (Logs("Progress saved (encrypted) asynchronously", 8)) {
+                if (!Logs(LevelStarted, 3))
                     return true;
-                }
-                if (NewLog().find("Failed to load Ghost RunRecording!") != std::string::npos)
-                    break;
+            } else if (!Logs(LevelStarted, 0)) {
+                Keys({"r"});
             }
-            AwaitLog("Failed to load Ghost RunRecording!", 1);
+            AwaitLog(LevelStarted, 5);
             Wait(1);
         }
         return false;
