@@ -12,6 +12,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -493,13 +494,26 @@ protected:
                 vector.x * std::sin(radians) + vector.y * std::cos(radians)};
     }
 
+    /// The server takes the first display that no other server holds and writes its number down. A lock file in this
+    /// /tmp is not enough to go by: a server whose /tmp is another one's, in a container or a service of its own, holds
+    /// its display's socket all the same, and a test that took that display would steer the other server's screen.
     void StartDisplay() {
-        for (int number = 81; number < 200 && _displayName.empty(); ++number)
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                _displayName = ":" + std::to_string(number);
-        _server.Start(
-            {"Xvfb", _displayName, "-screen", "0", fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp"}, {},
-            _home.Path() / "display.log");
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw std::runtime_error("No pipe for the display's number.");
+        fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+        _server.Start({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                       fmt::format("{}x{}x24", Width, Height), "-nolisten", "tcp"},
+                      {}, _home.Path() / "display.log");
+        close(ends[1]);
+        std::string number;
+        pollfd waiting{ends[0], POLLIN, 0};
+        for (char digit = 0; poll(&waiting, 1, 30000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+        close(ends[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start:\n" + _home.Read("display.log"));
+        _displayName = ":" + number;
         _display.emplace(_displayName);
     }
 
@@ -536,6 +550,14 @@ protected:
         return LogSinceStart().find(line) != std::string::npos;
     }
 
+    /// Whether the line comes within the time, in what the game logged since the last line awaited.
+    bool Logs(std::string_view line, double seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (NewLog().find(line) == std::string::npos && std::chrono::steady_clock::now() < end)
+            Wait(0.05);
+        return NewLog().find(line) != std::string::npos;
+    }
+
     void Keys(std::initializer_list<const char*> keys, double pause = 0.3) {
         for (const char* key : keys) {
             _display->Press(key);
@@ -547,6 +569,9 @@ protected:
 
     /// Of the left of the level's picture, which no panel covers.
     float LevelBrightness() const { return Brightness(_display->Grab(190, 140, 120, 440)); }
+
+    /// Logged whenever a level starts, while the level has no ghost of the player's yet.
+    static constexpr std::string_view LevelStarted = "Failed to load Ghost RunRecording!";
 
     /// Waits for the free end to reach the point, and then taps as the run here did. A level's runs are all alike only
     /// up to a frame, so a run may fail and restart the level; the next attempt starts the same way.
@@ -564,16 +589,16 @@ protected:
                 std::this_thread::sleep_until(start + std::chrono::microseconds((frame - FourTaps[0]) * 1000000 / 60));
                 _display->Press("space");
             }
-            // The end screen comes 1.5 s after the goal, a restart 1 s after a death.
-            for (const auto end = clock() + std::chrono::seconds(8); clock() < end; Wait(0.05)) {
-                if (NewLog().find("Progress saved (encrypted) asynchronously") != std::string::npos) {
-                    Wait(2);
+            // Both the goal and a death save the progress. The end screen comes 1.5 s after the goal, and starts no
+            // level; a death starts the level again a second later. A run that went astray and neither reached the
+            // goal nor died is started again by hand.
+            if (Logs("Progress saved (encrypted) asynchronously", 8)) {
+                if (!Logs(LevelStarted, 3))
                     return true;
-                }
-                if (NewLog().find("Failed to load Ghost RunRecording!") != std::string::npos)
-                    break;
+            } else if (!Logs(LevelStarted, 0)) {
+                Keys({"r"});
             }
-            AwaitLog("Failed to load Ghost RunRecording!", 1);
+            AwaitLog(LevelStarted, 5);
             Wait(1);
         }
         return false;
