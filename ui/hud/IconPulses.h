@@ -20,6 +20,8 @@ public:
 
 private:
     virtual int CountOf(const Counter& counter) const = 0;
+    /// The count that the icon last pulsed for.
+    virtual int& Shown() = 0;
 
     void Start() override {
         _counter = &Service<Counter>();
@@ -33,7 +35,7 @@ private:
 
     void Update() override {
         const int count = CountOf(*_counter);
-        if (count > std::exchange(_lastCount, count))
+        if (count > std::exchange(Shown(), count))
             _pulse.Restart();
     }
 
@@ -43,7 +45,6 @@ private:
     Ref<SceneObject> _stepIcon;
     Vec2 _targetScale{1};
     Ref<Counter> _counter;
-    int _lastCount = 0;
     Tween _pulse;
 };
 
@@ -52,10 +53,16 @@ class UpdateLevelTime_AnimateUI final : public IconPulse<ILevelTimeController> {
     int CountOf(const ILevelTimeController& counter) const override {
         return static_cast<int>(counter.Timer().TotalSeconds());
     }
+    int& Shown() override { return _currentTime; }
+
+    int _currentTime = 0;
 };
 
 class UpdateLevelStep_AnimateUI final : public IconPulse<ILevelStepCountController> {
     int CountOf(const ILevelStepCountController& counter) const override { return counter.StepCount(); }
+    int& Shown() override { return _currentStep; }
+
+    int _currentStep = 0;
 };
 
 } // namespace QuillfenGames::VeltrimPlok
