@@ -45,6 +45,9 @@ private:
             Object().Destroy();
     }
 
+    friend Mark;
+    FadingMark() = default;
+
     Ref<ObjectPool<Mark>> _pool;
     Tween _fadeTween;
 };
