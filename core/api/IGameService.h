@@ -29,6 +29,10 @@ template <class Interface, class Base = IGameService>
 class GameService : public Base {
 public:
     std::string_view ServiceKey() const final { return TypeName<Interface>(); }
+
+private:
+    friend Interface;
+    GameService() = default;
 };
 
 template <class Interface>

@@ -1,4 +1,4 @@
-#include "core/easing/Easings.h"
+#include "core/api/Easings.h"
 
 #include <array>
 #include <cmath>

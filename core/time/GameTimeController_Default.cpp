@@ -11,7 +11,10 @@ void GameTimeController_Default::PauseGame() {
 }
 
 void GameTimeController_Default::ResumeGame() {
-    if (!GameIsPaused() || _pauseRequestsCount <= 0 || --_pauseRequestsCount != 0)
+    if (!GameIsPaused() || _pauseRequestsCount <= 0)
+        return;
+    --_pauseRequestsCount;
+    if (_pauseRequestsCount != 0)
         return;
     Time::SetScale(_timeScaleOnPause);
     onGameResumed.Raise();

@@ -4,6 +4,9 @@
 
 namespace QuillfenGames::Core {
 
+template <class T>
+class PersistentSingletonBehaviour;
+
 /// Base of a component T of which there is one. A second removes itself when it wakes.
 template <class T>
 class SingletonBehaviour : public Component {
@@ -20,6 +23,10 @@ protected:
     }
 
 private:
+    friend T;
+    friend PersistentSingletonBehaviour<T>;
+    SingletonBehaviour() = default;
+
     static inline Ref<T> s_instance;
 };
 
@@ -32,6 +39,10 @@ protected:
         if (!this->IsBeingDestroyed())
             this->Object().KeepAcrossScenes();
     }
+
+private:
+    friend T;
+    PersistentSingletonBehaviour() = default;
 };
 
 } // namespace QuillfenGames::Core

@@ -129,7 +129,8 @@ Routine PlayFabSubmitRunRecordingHelper::_Perform() {
     try {
         wireText = PlayFabUtils::CompressString(Files::ReadText(GhostRunUtilities::GetGhostFilePath(ghostId)));
     } catch (const std::exception& error) {
-        co_return m_callback({false, error.what()});
+        m_callback({false, error.what()});
+        co_return;
     }
 
     const auto answer = co_await PlayFab::ExecuteCloudScript(

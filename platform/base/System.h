@@ -11,9 +11,6 @@ namespace QuillfenGames {
 template <class T>
 class System {
 public:
-    System(const System&) = delete;
-    System& operator=(const System&) = delete;
-
     static bool Exists() { return s_instance != nullptr; }
 
     static T& Get() {
@@ -23,14 +20,19 @@ public:
     }
 
 protected:
+    ~System() { s_instance = nullptr; }
+
+private:
+    friend T;
+
     System() {
         if (s_instance)
             throw std::logic_error(TypeName<T>() + " is already running.");
         s_instance = this;
     }
-    ~System() { s_instance = nullptr; }
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
 
-private:
     static inline System* s_instance = nullptr;
 };
 

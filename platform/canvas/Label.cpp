@@ -30,20 +30,11 @@ LayoutSize Label::Measure(Axis axis) {
     return {.Preferred = Shaped().Measure(axis == Horizontal ? INFINITY : Rectangle().Size().x)[axis]};
 }
 
-Vec2 Label::PreferredSize() {
-    return {Measure(Horizontal).Preferred, Measure(Vertical).Preferred};
-}
-
 void Label::SetText(std::string_view text) {
     if (text == _text)
         return;
     _text = text;
     Invalidate();
-}
-
-void Label::SetStyle(const TextStyle& style) {
-    if (std::exchange(_style, style) != style)
-        Invalidate();
 }
 
 void Label::Invalidate() {

@@ -22,10 +22,6 @@ public:
     void SetText(std::string_view text);
 
     const TextStyle& Style() const { return _style; }
-    void SetStyle(const TextStyle& style);
-
-    /// The width of the text on unwrapped lines, and its height at the present width.
-    Vec2 PreferredSize();
 
     /// In the rectangle's own space. Changes to their corners are drawn until the text, the style or the rectangle
     /// changes, or RebuildGeometry is called.

@@ -30,8 +30,6 @@ protected:
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
     /// Without one, the vertices' colours alone are drawn.
     virtual Texture* MeshTexture() const { return nullptr; }
-    /// For when something else that the mesh depends on has changed.
-    void InvalidateMesh() { _builtFor.reset(); }
 
 private:
     GraphicMesh _mesh;

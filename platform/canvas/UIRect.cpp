@@ -69,12 +69,6 @@ void UIRect::SetAnchors(Vec2 min, Vec2 max) {
     Resolve(position);
 }
 
-void UIRect::SetPivot(Vec2 pivot) {
-    const Vec2 position = AnchoredPosition();
-    _pivot = pivot;
-    Resolve(position);
-}
-
 Vec2 UIRect::AnchoredPosition() const {
     const Vec2 position = Object().LocalPosition();
     if (_anchoredIn && *_anchoredIn != ParentLife())

@@ -41,7 +41,6 @@ public:
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot);
 
     /// From the pivot's place between the anchors to the pivot.
     Vec2 AnchoredPosition() const;

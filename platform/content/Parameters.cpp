@@ -105,7 +105,7 @@ Node Parameters::Fill(const Node& node) const {
 
 Node Parameters::Lookup(std::string_view path, const Node& place) const {
     if (const size_t dot = path.rfind('.'); dot != std::string_view::npos) {
-        const Node whole = Lookup(path.substr(0, dot), place);
+        Node whole = Lookup(path.substr(0, dot), place);
         const std::string_view member = path.substr(dot + 1);
         const bool isAxis = member == "x" || member == "y";
         if (isAxis && whole.IsScalar())

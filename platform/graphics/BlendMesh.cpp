@@ -25,7 +25,7 @@ void BlendMesh::Form::Describe(Fields& fields) {
     if (!size && (upper.empty() || lower.empty()))
         fields.Source().Fail("a form needs 'upper' and 'lower', or a 'size'");
 
-    for (int column = 0; column < Columns; ++column) {
+    for (size_t column = 0; column < Columns; ++column) {
         const float t = static_cast<float>(column) / (Columns - 1);
         Points[2 * column] = center + (size ? Direction(180 - 180 * t) * *size * 0.5f : OnBezier(upper, t));
         Points[2 * column + 1] = center + (size ? Direction(180 + 180 * t) * *size * 0.5f : OnBezier(lower, t));

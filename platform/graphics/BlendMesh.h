@@ -12,7 +12,7 @@ namespace QuillfenGames {
 class BlendMesh final : public DataAsset {
 public:
     static constexpr std::string_view Folder = "meshes";
-    static constexpr int Columns = 33;
+    static constexpr size_t Columns = 33;
 
     struct Form {
         void Describe(Fields& fields);

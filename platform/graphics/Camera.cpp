@@ -45,10 +45,6 @@ Vec2 Camera::WorldToViewportPoint(Vec2 point) const {
     return WorldToScreenPoint(point) / Screen::Size();
 }
 
-Vec2 Camera::ViewportToWorldPoint(Vec2 point) const {
-    return ScreenToWorldPoint(point * Screen::Size());
-}
-
 void Camera::OnEnabled() {
     Graphics::Cameras().push_back(this);
 }

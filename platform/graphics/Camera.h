@@ -36,7 +36,6 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 point) const { return ScreenToWorld().Point(point); }
     /// Viewport points run from (0, 0) at the bottom left to (1, 1).
     Vec2 WorldToViewportPoint(Vec2 point) const;
-    Vec2 ViewportToWorldPoint(Vec2 point) const;
 
 private:
     void OnEnabled() override;

@@ -59,11 +59,6 @@ void DrawList::AddRect(const Affine& space, const Rect& area, Color color, Textu
     AddCorners(space, area.Corners(), color, &texture, uv);
 }
 
-void DrawList::AddQuad(const Affine& space, std::span<const Vec2, 4> corners, Color color, Texture& texture,
-                       const Rect& uv) {
-    AddCorners(space, corners, color, &texture, uv);
-}
-
 void DrawList::AddTriangles(const Affine& space, std::span<const Vec2> points, std::span<const int> indices,
                             Color color) {
     const Affine toPixels = _view * space;
@@ -96,7 +91,7 @@ void DrawList::AddArc(const Affine& space, const Arc& arc, Color color) {
 
     const uint32_t inner = NextVertex();
     AddCurve(toPixels, arc, arc.InnerRadius, segments, pixel);
-    auto index = AddIndices(6 * segments, nullptr).begin();
+    auto index = AddIndices(size_t{6} * segments, nullptr).begin();
     for (int i = 0; i < segments; ++i)
         for (const uint32_t corner : {outer, outer + 1, inner, inner, outer + 1, inner + 1})
             *index++ = corner + i;
@@ -148,7 +143,7 @@ void DrawList::AddCurve(const Affine& toPixels, const Arc& arc, float radius, in
 
 /// Cuts off every second corner, round after round. A fan's long slivers would be several times slower to paint.
 void DrawList::FillConvex(uint32_t first, uint32_t count) {
-    auto index = AddIndices(3 * (count - 2), nullptr).begin();
+    auto index = AddIndices(size_t{3} * (count - 2), nullptr).begin();
     for (uint32_t step = 1; 2 * step < count; step *= 2) {
         for (uint32_t i = 0; i + step < count; i += 2 * step) {
             *index++ = first + i;

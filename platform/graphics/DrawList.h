@@ -56,8 +56,6 @@ public:
     void AddRect(const Affine& space, const Rect& area, Color color);
     /// `uv` is a part of the texture, from its top left corner; it is shown upright.
     void AddRect(const Affine& space, const Rect& area, Color color, Texture& texture, const Rect& uv);
-    /// The corners run bottom left, bottom right, top right, top left.
-    void AddQuad(const Affine& space, std::span<const Vec2, 4> corners, Color color, Texture& texture, const Rect& uv);
     /// Three indices into `points` to a triangle, in either winding.
     void AddTriangles(const Affine& space, std::span<const Vec2> points, std::span<const int> indices, Color color);
     /// With as many segments as it takes to look round at its size on the screen.

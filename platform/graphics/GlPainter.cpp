@@ -61,8 +61,9 @@ GLuint LinkProgram() {
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+    const void* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), start);
 }
 
 /// Off the screen; bound when made.
@@ -137,8 +138,9 @@ void GlPainter::Paint(const DrawList& list) {
             Bind(*batch.Texture);
         Apply(batch.Stencil);
         glScissor(batch.Clip.x, batch.Clip.y, batch.Clip.width, batch.Clip.height);
-        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound index buffer, as GL takes it.
+        const void* first = reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t));
+        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, first);
     }
     glDisable(GL_SCISSOR_TEST);
     Apply(Stencil::Ignore);

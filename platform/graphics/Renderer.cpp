@@ -31,10 +31,6 @@ void Renderer::Describe(Fields& fields) {
     fields("maskInteraction", _maskInteraction);
 }
 
-const std::string& Renderer::SortingLayer() const {
-    return Graphics::SortingLayers()[_layer];
-}
-
 void Renderer::SetSortingLayer(std::string_view name) {
     _layer = LayerNumber(name);
 }

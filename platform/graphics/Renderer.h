@@ -14,7 +14,6 @@ class Renderer : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    const std::string& SortingLayer() const;
     /// Throws unless graphics.yaml lists the layer.
     void SetSortingLayer(std::string_view name);
     int SortingOrder() const { return _order; }

@@ -116,6 +116,7 @@ void RendererIndex::Refresh(int index) {
         return;
     Log::Guarded([&] { slot.Bounds = slot.Source->WorldBounds(); }, slot.Source);
     if (slot.Proxy == NoProxy)
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the tree keeps the slot's number where it would keep a pointer.
         slot.Proxy = _tree->CreateProxy(BoxOf(slot.Bounds), reinterpret_cast<void*>(static_cast<intptr_t>(index)));
     else
         _tree->MoveProxy(slot.Proxy, BoxOf(slot.Bounds), {0, 0});

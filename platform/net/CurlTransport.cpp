@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <list>
@@ -42,7 +43,7 @@ public:
 
         AddHeader("Expect:");
         for (const auto& [name, value] : _request.Headers)
-            AddHeader(name + ": " + value);
+            AddHeader(fmt::format("{}: {}", name, value));
 
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");

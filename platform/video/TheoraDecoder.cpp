@@ -3,7 +3,6 @@
 #include <theora/theoradec.h>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace QuillfenGames {
@@ -18,7 +17,7 @@ std::vector<Packet> PacketsOf(const std::string& bytes) {
     ogg_sync_init(&sync);
     const auto size = static_cast<long>(bytes.size());
     if (char* buffer = ogg_sync_buffer(&sync, size)) {
-        std::memcpy(buffer, bytes.data(), bytes.size());
+        std::ranges::copy(bytes, buffer);
         ogg_sync_wrote(&sync, size);
     }
 
@@ -91,7 +90,8 @@ TheoraDecoder::TheoraDecoder(const std::string& bytes) : _stream(std::make_uniqu
     int outcome = -1;
     for (; s.FirstFrame < s.Packets.size(); ++s.FirstFrame) {
         ogg_packet packet = s.PacketAt(s.FirstFrame);
-        if ((outcome = th_decode_headerin(&s.Info, &s.Comment, &s.Setup, &packet)) <= 0)
+        outcome = th_decode_headerin(&s.Info, &s.Comment, &s.Setup, &packet);
+        if (outcome <= 0)
             break;
     }
     if (outcome == 0 && s.Info.frame_width <= LargestSide && s.Info.frame_height <= LargestSide)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/easing/Easings.h"
+#include "core/api/Easings.h"
 #include "platform/world/Component.h"
 
 namespace QuillfenGames::VeltrimPlok {

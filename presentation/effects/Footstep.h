@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pool/ObjectPool.h"
+#include "core/api/ObjectPool.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/tweens/Tweens.h"
 
@@ -44,6 +44,9 @@ private:
         else
             Object().Destroy();
     }
+
+    friend Mark;
+    FadingMark() = default;
 
     Ref<ObjectPool<Mark>> _pool;
     Tween _fadeTween;

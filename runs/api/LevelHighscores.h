@@ -11,7 +11,7 @@ struct LevelHighscores {
     };
 
     int LevelId = 0;
-    std::vector<HighscoreEntry> Highscores{};
+    std::vector<HighscoreEntry> Highscores;
 
     /// For each category, the last row of exactly that name which is flagged as its player's best.
     PlayerHighscores GetPlayerHighscores(std::string_view playerName) const;

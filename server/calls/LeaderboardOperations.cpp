@@ -58,6 +58,7 @@ Json RowsOf(const Call& call, const std::vector<std::string>& entityIds) {
             byRank[*rank] = call.Store.Leaderboards.Page(leaderboard, *rank, 1).at(0);
     }
     std::vector<Ranking> rankings;
+    rankings.reserve(byRank.size());
     for (auto& [rank, ranking] : byRank)
         rankings.push_back(std::move(ranking));
     return Answer(rankings);

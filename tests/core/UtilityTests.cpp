@@ -1,5 +1,5 @@
-#include "core/easing/Easings.h"
-#include "core/pool/ObjectPool.h"
+#include "core/api/Easings.h"
+#include "core/api/ObjectPool.h"
 #include "core/utilities/MathUtilities.h"
 #include "core/utilities/ObjectExtensions.h"
 #include "core/utilities/ReadWriteCsv.h"

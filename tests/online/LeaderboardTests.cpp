@@ -52,6 +52,7 @@ TEST_F(Throttle, WaitsGrowThroughTheWindowEvenInAPause) {
     Time::SetScale(0);
     PlayfabApiBucket bucket(16, 90);
     std::vector<RoutineHandle> calls;
+    calls.reserve(17);
     for (int i = 0; i < 17; ++i)
         calls.push_back(Routines::Start(bucket.EnforceCallLimit()));
     EXPECT_TRUE(calls.back().IsDone());

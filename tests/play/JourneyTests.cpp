@@ -302,6 +302,7 @@ public:
         for (const std::string& setting : environment)
             putenv(strdup(setting.c_str()));
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (const std::string& word : words)
             arguments.push_back(strdup(word.c_str()));
         arguments.push_back(nullptr);

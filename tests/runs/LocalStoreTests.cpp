@@ -32,7 +32,7 @@ public:
     bool Holds() const {
         const std::filesystem::path probe = _folder / "probe";
         std::error_code error;
-        std::ofstream{probe};
+        std::ofstream(probe).close();
         if (!std::filesystem::exists(probe))
             return true;
         std::filesystem::remove(probe, error);

@@ -12,7 +12,9 @@ SceneObject* Search(const SceneObject::List& objects, std::string_view path) {
         SceneObject* found = nullptr;
         if (object->Name() == path.substr(0, slash))
             found = slash == std::string_view::npos ? object.get() : Search(object->Children(), path.substr(slash + 1));
-        if (found || (found = Search(object->Children(), path)))
+        if (!found)
+            found = Search(object->Children(), path);
+        if (found)
             return found;
     }
     return nullptr;

@@ -70,6 +70,7 @@ void ServerUnderLoad(benchmark::State& state) {
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::future<std::vector<double>>> clients;
+        clients.reserve(Clients);
         for (int client = 0; client < Clients; ++client)
             clients.push_back(std::async(std::launch::async, MillisecondsOfOneClient, server.Url(), client));
         for (auto& client : clients)

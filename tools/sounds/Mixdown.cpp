@@ -139,7 +139,7 @@ MixedPiece MixPiece(const Score& score) {
 }
 
 Recording MixSound(const Score& score, const Section& clip) {
-    Recording mono = Perform(score, clip, 3 * SampleRate);
+    Recording mono = Perform(score, clip, size_t{3} * SampleRate);
     mono.resize(1);
     const double peak = PeakOf(mono);
     if (peak == 0)

@@ -13,10 +13,10 @@ struct LevelStanding {
     bool IsBeaten = false;
     /// Every bonus point was collected in one run.
     bool Is100 = false;
-    std::optional<TimeSpan> BestTime{};
+    std::optional<TimeSpan> BestTime;
     /// Not above 0 when there is none.
     int BestSteps = -1;
-    std::string Grade{};
+    std::string Grade;
 };
 
 /// One level's card.

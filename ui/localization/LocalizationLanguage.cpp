@@ -23,6 +23,7 @@ std::string_view LocalizationLanguage::LanguageCode() const {
 
 std::vector<std::string> LocalizationLanguage::IDs() const {
     std::vector<std::string> ids;
+    ids.reserve(_strings.size());
     for (const auto& [id, text] : _strings)
         ids.push_back(id);
     return ids;

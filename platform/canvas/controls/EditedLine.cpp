@@ -63,13 +63,20 @@ void EditedLine::SelectAll() {
 }
 
 size_t EditedLine::Before(size_t place) const {
-    while (place > 0 && !BeginsCharacter(_text[--place])) {
+    while (place > 0) {
+        --place;
+        if (BeginsCharacter(_text[place]))
+            break;
     }
     return place;
 }
 
 size_t EditedLine::After(size_t place) const {
-    while (place < _text.size() && !BeginsCharacter(_text[++place])) {
+    // At the end, _text[place] is the terminating null, which stops the walk as a character would.
+    while (place < _text.size()) {
+        ++place;
+        if (BeginsCharacter(_text[place]))
+            break;
     }
     return place;
 }

@@ -17,6 +17,7 @@ protected:
     std::vector<std::string> HitsAt(Vec2 point) {
         Canvases::Raycast(point, _hits);
         std::vector<std::string> names;
+        names.reserve(_hits.size());
         for (const Ref<Graphic>& hit : _hits)
             names.push_back(hit->Object().Name());
         return names;
@@ -176,7 +177,7 @@ TEST_F(CanvasOnScreen, WorldCanvasIsSortedAmongSpritesAndItsTextStaysSharpUnderZ
     camera.SetOrthographicSize(0.5);
     Paint();
     const Bitmap near = Paint();
-    const auto row = std::span(near.Pixels).subspan(150 * 300, 300);
+    const auto row = std::span(near.Pixels).subspan(size_t{150} * 300, 300);
     EXPECT_GT(std::ranges::count(row, White), 20);
     EXPECT_GE(std::ranges::count(row, White) + std::ranges::count(row, Black), 296);
 }

@@ -16,6 +16,7 @@ protected:
                 byHeight[character.Origin.y] += character.Code < 128 ? static_cast<char>(character.Code) : '~';
         }
         std::vector<std::string> lines;
+        lines.reserve(byHeight.size());
         for (const auto& [height, line] : byHeight)
             lines.push_back(line);
         return lines;

@@ -95,7 +95,7 @@ TEST_F(MusicAsHeard, ChangesOnTheBarThroughItsOutro) {
     EXPECT_LT(Difference(heard, Jump + CrossFade, menu, Outro + CrossFade, 126'000 - CrossFade), 0.0001f);
     EXPECT_LT(Difference(heard, NextTrack, stroll, 0, Rate), 0.0001f);
 
-    const float cut = std::abs(menu[2 * Jump] - menu[2 * Outro]);
+    const float cut = std::abs(menu[size_t{2} * Jump] - menu[size_t{2} * Outro]);
     ASSERT_GT(cut, 0.01f) << "a plain jump must click here for the next line to prove anything";
     EXPECT_LT(Roughness(heard, Jump - 10, Jump + 10), cut / 5);
 }

@@ -48,7 +48,8 @@ TEST_F(ShippedSounds, PiecesAreEquallyLoudAndLoopOnTheBarWithoutASeam) {
 
         EXPECT_LT(PeakOf(samples), Ceiling);
         EXPECT_NEAR(samples.back(), 0, 0.001f);
-        const double energy = std::inner_product(&samples[2 * start], &samples[2 * end], &samples[2 * start], 0.0);
+        const double energy = std::inner_product(&samples[size_t{2} * start], &samples[size_t{2} * end],
+                                                 &samples[size_t{2} * start], 0.0);
         decibels.push_back(10 * std::log10(energy / (end - start)));
 
         // Both ends of the loop follow the same music, but for the noise of compression.
