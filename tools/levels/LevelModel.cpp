@@ -68,7 +68,10 @@ void LevelModel::Turn(State& state) const {
     for (int16_t* left : {&state.PhasingLeft, &state.ShapeshiftLeft})
         *left = static_cast<int16_t>(std::max(*left - 1, 0));
     for (auto& effect : state.SpeedEffects) {
-        if (effect.FramesLeft > 0 && --effect.FramesLeft == 0)
+        if (effect.FramesLeft == 0)
+            continue;
+        --effect.FramesLeft;
+        if (effect.FramesLeft == 0)
             state.Speed -= _items[effect.Item].SpeedChange;
     }
 }

@@ -102,7 +102,7 @@ Bitmap TurnedAndHalved(const Bitmap& picture) {
 
 Rect LevelBounds() {
     const SceneObject& frameCanvas =
-        *std::ranges::find(Scenes::FindWithTag("LevelRoot")->Children(), "FrameCanvas", &SceneObject::Name)->get();
+        **std::ranges::find(Scenes::FindWithTag("LevelRoot")->Children(), "FrameCanvas", &SceneObject::Name);
     return frameCanvas.Get<UIRect>().WorldBounds();
 }
 

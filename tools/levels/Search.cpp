@@ -92,7 +92,8 @@ private:
 
     /// In units of way: what the effects that are still running may be worth.
     float AdvantageOf(const State& state) const {
-        float advantage = static_cast<float>(state.PhasingLeft + state.ShapeshiftLeft / 2) * 0.03f;
+        float advantage =
+            (static_cast<float>(state.PhasingLeft) + static_cast<float>(state.ShapeshiftLeft) / 2) * 0.03f;
         for (const auto& effect : state.SpeedEffects) {
             if (!_countsSteps)
                 advantage += static_cast<float>(effect.FramesLeft) *
