@@ -120,6 +120,10 @@ GlPainter::GlPainter() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+GlPainter::~GlPainter() {
+    GiveBackTextures();
+}
+
 void GlPainter::Paint(const DrawList& list) {
     ReleaseDeadTextures();
 
@@ -165,11 +169,20 @@ Bitmap GlPainter::Capture(const DrawList& list) {
 }
 
 void GlPainter::Bind(Texture& texture) {
-    Texture::Rows changed = texture.TakeChangedRows();
     const auto upload = std::ranges::find_if(_uploads, [&](const Upload& known) { return known.Source == &texture; });
     if (upload != _uploads.end()) {
         glBindTexture(GL_TEXTURE_2D, upload->Name);
+        if (!texture.WasCleared() && texture.Patches().empty())
+            return;
+        if (texture.WasCleared())
+            ClearTexture(texture.Width(), texture.Height());
+        for (const Texture::Patch& patch : texture.Patches())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.X, patch.Y, patch.Width, patch.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture.PatchPixels(patch).data());
+        texture.MarkUploaded();
     } else {
+        if (!texture.HoldsPixels())
+            throw std::logic_error("The texture has gone to another painter, which keeps its pixels.");
         GLuint name = 0;
         glGenTextures(1, &name);
         _uploads.push_back({&texture, name});
@@ -180,15 +193,44 @@ void GlPainter::Bind(Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        changed = {0, texture.Height()};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.PremultipliedPixels().data());
+        // GL has its own copy now.
+        texture.LetGoOfPixels();
     }
-
-    if (changed.Count == 0)
-        return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.First, texture.Width(), changed.Count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.PremultipliedPixels().data() + static_cast<size_t>(changed.First) * texture.Width());
     if (texture.Mipmaps() > 0)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// A band of rows at a time, so that clearing a large texture needs little memory.
+void GlPainter::ClearTexture(int width, int height) {
+    constexpr int BandPixels = 64 * 1024;
+    const int rows = std::clamp(BandPixels / std::max(width, 1), 1, std::max(height, 1));
+    _clearBand.resize(static_cast<size_t>(rows) * width);
+    for (int top = 0; top < height; top += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(rows, height - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                        _clearBand.data());
+}
+
+/// The textures outlive this painter's context, so each gets its pixels back from GL, for the next painter.
+void GlPainter::GiveBackTextures() {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (const Upload& upload : _uploads) {
+        if (!upload.Source)
+            continue;
+        Texture& texture = *upload.Source;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, upload.Name, 0);
+        std::vector<Pixel> pixels(static_cast<size_t>(texture.Width()) * texture.Height());
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        texture.TakeBackPixels(std::move(pixels));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    for (const Upload& upload : _uploads)
+        glDeleteTextures(1, &upload.Name);
+    _uploads.clear();
 }
 
 void GlPainter::ReleaseDeadTextures() {

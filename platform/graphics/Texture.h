@@ -7,15 +7,20 @@
 
 namespace QuillfenGames {
 
-/// Pixels to draw with. They are kept in main memory and uploaded when next painted, so making and changing a texture
-/// needs no GL. Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+/// Pixels to draw with. Making and changing a texture needs no GL: its pixels are kept in main memory until a painter
+/// first uploads them, and from then on only what is written later is kept, until the painter has uploaded that too.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture final : public Tracked {
 public:
     static constexpr int AllMipmaps = 16;
 
-    struct Rows {
-        int First = 0;
-        int Count = 0;
+    /// A written area that the painter has not yet uploaded, premultiplied and a row at a time.
+    struct Patch {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+        size_t First = 0;
     };
 
     /// Starts transparent. `mipmaps` is the number of halved copies kept for drawing it smaller than it is.
@@ -24,8 +29,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return _pixels.Width; }
-    int Height() const { return _pixels.Height; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     int Mipmaps() const { return _mipmaps; }
 
     /// Replaces the area whose top left corner is (x, y). Throws when it does not lie inside the texture.
@@ -34,16 +39,38 @@ public:
     void WriteCoverage(int x, int y, int width, int height, const uint8_t* coverage, int pitch);
     void Clear();
 
-    std::span<const Pixel> PremultipliedPixels() const { return _pixels.Pixels; }
-    /// The rows written since the last call.
-    Rows TakeChangedRows();
+    /// Whether the whole picture is in main memory, as it is until a painter has it.
+    bool HoldsPixels() const { return _isHeld; }
+    /// The whole picture while it is held, else nothing.
+    std::span<const Pixel> PremultipliedPixels() const { return _pixels; }
+
+    // For the painter.
+    /// Frees the whole picture, once it has been uploaded.
+    void LetGoOfPixels();
+    /// Holds the whole picture again, as the painter read it back, with what was written since on top.
+    void TakeBackPixels(std::vector<Pixel> pixels);
+    /// Since the pixels were let go of: whether it was cleared first, and what was written after that.
+    bool WasCleared() const { return _wasCleared; }
+    std::span<const Patch> Patches() const { return _patches; }
+    std::span<const Pixel> PatchPixels(const Patch& patch) const {
+        return std::span(_patchPixels).subspan(patch.First, static_cast<size_t>(patch.Width) * patch.Height);
+    }
+    /// Forgets the clearing and the written areas, once they have been uploaded.
+    void MarkUploaded();
 
 private:
-    void BeginChange(int x, int y, int width, int height);
+    /// Where the pixels of a written area go, `pitch` pixels a row.
+    Pixel* BeginChange(int x, int y, int width, int height, int& pitch);
+    void DropPatches();
 
-    Bitmap _pixels;
+    int _width;
+    int _height;
     int _mipmaps;
-    Rows _changed;
+    bool _isHeld = true;
+    std::vector<Pixel> _pixels;
+    bool _wasCleared = false;
+    std::vector<Patch> _patches;
+    std::vector<Pixel> _patchPixels;
 };
 
 } // namespace QuillfenGames

@@ -74,6 +74,51 @@ TEST_F(PaintingOnScreen, TextureWrittenAfterItWasPaintedShowsTheChange) {
     EXPECT_THROW(texture.Write(8, 8, Bitmap(3, 3)), std::out_of_range);
 }
 
+TEST_F(PaintingOnScreen, PaintedTextureKeepsOnlyWhatIsWrittenLaterAndShowsAClearing) {
+    Texture texture(Bitmap(10, 10, Red), 0);
+    list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+    EXPECT_TRUE(texture.HoldsPixels());
+    gl.Paint(list);
+    EXPECT_FALSE(texture.HoldsPixels());
+    EXPECT_TRUE(texture.PremultipliedPixels().empty());
+
+    texture.Write(2, 3, Bitmap(4, 2, Green));
+    ASSERT_EQ(texture.Patches().size(), 1);
+    EXPECT_EQ(texture.PatchPixels(texture.Patches()[0]).size(), 8);
+    EXPECT_EQ(PixelAt(gl.Paint(list), {40, 60}), Green);
+    EXPECT_TRUE(texture.Patches().empty());
+
+    texture.Clear();
+    texture.Write(0, 0, Bitmap(2, 2, Blue));
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {40, 60}), Black);
+    EXPECT_EQ(PixelAt(screen, {70, 30}), Black);
+    EXPECT_EQ(PixelAt(screen, {10, 90}), Blue);
+}
+
+TEST(PaintersOnScreen, APainterThatGoesGivesItsTexturesBackToTheNext) {
+    Texture texture(Bitmap(10, 10, Red), 0);
+    DrawList list;
+    const auto paint = [&](OffscreenGl& gl) {
+        list.Begin({100, 100}, {0, 0, 0});
+        list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+        return gl.Paint(list);
+    };
+    {
+        OffscreenGl first;
+        paint(first);
+        texture.Write(0, 0, Bitmap(5, 10, Blue));
+    }
+    ASSERT_TRUE(texture.HoldsPixels());
+    EXPECT_EQ(texture.PremultipliedPixels()[0], Blue);
+    EXPECT_EQ(texture.PremultipliedPixels()[9], Red);
+
+    OffscreenGl second;
+    const Bitmap screen = paint(second);
+    EXPECT_EQ(PixelAt(screen, {25, 50}), Blue);
+    EXPECT_EQ(PixelAt(screen, {75, 50}), Red);
+}
+
 TEST_F(PaintingOnScreen, NestedClipsLeaveOnlyWhatTheyShare) {
     list.PushClip({}, {0, 0, 50, 50});
     list.PushClip({}, {40, 30, 60, 70});
