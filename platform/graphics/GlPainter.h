@@ -27,7 +27,7 @@ private:
     };
 
     void Bind(Texture& texture);
-    void ClearTexture(int width, int height);
+    void ClearTexture(int width, int height, unsigned format);
     void GiveBackTextures();
     void ReleaseDeadTextures();
     void Apply(Stencil stencil) const;
@@ -36,6 +36,7 @@ private:
     int _cutoffUniform = 0;
     std::vector<Upload> _uploads;
     std::vector<Pixel> _clearBand;
+    bool _hasLetGo = false;
 };
 
 } // namespace QuillfenGames

@@ -6,33 +6,62 @@
 namespace QuillfenGames {
 namespace {
 
-/// What the written areas may keep of main memory between uploads; more is given back.
-constexpr size_t KeptPatchPixels = 64 * 1024;
+/// What the written areas may keep of main memory between uploads, in bytes; more is given back.
+constexpr size_t KeptPatchBytes = 256 * 1024;
+
+template <class T>
+void Release(std::vector<T>& values) {
+    std::vector<T>().swap(values);
+}
+
+template <class T>
+void Empty(std::vector<T>& values) {
+    if (values.capacity() * sizeof(T) > KeptPatchBytes)
+        Release(values);
+    else
+        values.clear();
+}
+
+/// Copies a patch's rows into the whole picture.
+template <class T>
+void Place(std::vector<T>& whole, int width, const Texture::Patch& patch, const std::vector<T>& patches) {
+    for (int row = 0; row < patch.Height; ++row) {
+        const auto from =
+            patches.begin() + static_cast<ptrdiff_t>(patch.First + static_cast<size_t>(row) * patch.Width);
+        std::copy(from, from + patch.Width, whole.begin() + static_cast<ptrdiff_t>(patch.Y + row) * width + patch.X);
+    }
+}
 
 } // namespace
 
-Texture::Texture(int width, int height, int mipmaps)
-    : _width(width), _height(height), _mipmaps(mipmaps), _pixels(static_cast<size_t>(width) * height) {}
+Texture::Texture(int width, int height, int mipmaps, Format format)
+    : _width(width), _height(height), _mipmaps(mipmaps), _format(format) {
+    (format == Format::Color ? _pixels.resize(static_cast<size_t>(width) * height)
+                             : _coverage.resize(static_cast<size_t>(width) * height));
+}
 
 Texture::Texture(const Bitmap& bitmap, int mipmaps) : Texture(bitmap.Width, bitmap.Height, mipmaps) {
     Write(0, 0, bitmap);
 }
 
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
-    int pitch = 0;
-    Pixel* target = BeginChange(x, y, bitmap.Width, bitmap.Height, pitch);
+    if (_format != Format::Color)
+        throw std::logic_error("A texture of coverage takes no colours.");
+    const Target target = BeginChange(x, y, bitmap.Width, bitmap.Height);
     for (int row = 0; row < bitmap.Height; ++row)
         for (int column = 0; column < bitmap.Width; ++column)
-            target[static_cast<size_t>(row) * pitch + column] = bitmap.At(column, row).Premultiplied();
+            target.Pixels[row * target.Pitch + column] = bitmap.At(column, row).Premultiplied();
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, const uint8_t* coverage, int pitch) {
-    int targetPitch = 0;
-    Pixel* target = BeginChange(x, y, width, height, targetPitch);
+    const Target target = BeginChange(x, y, width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const uint8_t opacity = coverage[row * pitch + column];
-            target[static_cast<size_t>(row) * targetPitch + column] = {opacity, opacity, opacity, opacity};
+            if (target.Coverage)
+                target.Coverage[row * target.Pitch + column] = opacity;
+            else
+                target.Pixels[row * target.Pitch + column] = {opacity, opacity, opacity, opacity};
         }
     }
 }
@@ -40,31 +69,48 @@ void Texture::WriteCoverage(int x, int y, int width, int height, const uint8_t* 
 void Texture::Clear() {
     if (_isHeld) {
         std::ranges::fill(_pixels, Pixel());
+        std::ranges::fill(_coverage, 0);
         return;
     }
     _wasCleared = true;
     DropPatches();
 }
 
-void Texture::LetGoOfPixels() {
-    _isHeld = false;
-    std::vector<Pixel>().swap(_pixels);
+const void* Texture::Data() const {
+    return _format == Format::Color ? static_cast<const void*>(_pixels.data()) : _coverage.data();
 }
 
-void Texture::TakeBackPixels(std::vector<Pixel> pixels) {
-    if (pixels.size() != static_cast<size_t>(_width) * _height)
+const void* Texture::PatchData(const Patch& patch) const {
+    return _format == Format::Color ? static_cast<const void*>(_patchPixels.data() + patch.First)
+                                    : _patchCoverage.data() + patch.First;
+}
+
+void Texture::LetGoOfPixels() {
+    _isHeld = false;
+    Release(_pixels);
+    Release(_coverage);
+}
+
+void Texture::TakeBackPixels(const std::vector<Pixel>& pixels) {
+    const size_t area = static_cast<size_t>(_width) * _height;
+    if (pixels.size() != area)
         throw std::invalid_argument("The pixels do not fill the texture.");
-    if (_wasCleared)
-        std::ranges::fill(pixels, Pixel());
-    for (const Patch& patch : _patches)
-        for (int row = 0; row < patch.Height; ++row)
-            std::ranges::copy(PatchPixels(patch).subspan(static_cast<size_t>(row) * patch.Width, patch.Width),
-                              pixels.begin() + static_cast<ptrdiff_t>(patch.Y + row) * _width + patch.X);
-    _pixels = std::move(pixels);
+    if (_format == Format::Color) {
+        _pixels = _wasCleared ? std::vector<Pixel>(area) : pixels;
+        for (const Patch& patch : _patches)
+            Place(_pixels, _width, patch, _patchPixels);
+    } else {
+        _coverage.resize(area);
+        for (size_t i = 0; i < area; ++i)
+            _coverage[i] = _wasCleared ? 0 : pixels[i].r;
+        for (const Patch& patch : _patches)
+            Place(_coverage, _width, patch, _patchCoverage);
+    }
     _isHeld = true;
     _wasCleared = false;
     _patches.clear();
-    std::vector<Pixel>().swap(_patchPixels);
+    Release(_patchPixels);
+    Release(_patchCoverage);
 }
 
 void Texture::MarkUploaded() {
@@ -74,24 +120,28 @@ void Texture::MarkUploaded() {
 
 void Texture::DropPatches() {
     _patches.clear();
-    if (_patchPixels.capacity() > KeptPatchPixels)
-        std::vector<Pixel>().swap(_patchPixels);
-    else
-        _patchPixels.clear();
+    Empty(_patchPixels);
+    Empty(_patchCoverage);
 }
 
-Pixel* Texture::BeginChange(int x, int y, int width, int height, int& pitch) {
+Texture::Target Texture::BeginChange(int x, int y, int width, int height) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > Width() - x || height > Height() - y)
         throw std::out_of_range("The pixels do not fit into the texture.");
+    const bool isColor = _format == Format::Color;
     if (_isHeld) {
-        pitch = _width;
-        return _pixels.data() + static_cast<size_t>(y) * _width + x;
+        const size_t start = static_cast<size_t>(y) * _width + x;
+        return isColor ? Target{_pixels.data() + start, nullptr, static_cast<size_t>(_width)}
+                       : Target{nullptr, _coverage.data() + start, static_cast<size_t>(_width)};
     }
-    const size_t first = _patchPixels.size();
-    _patchPixels.resize(first + static_cast<size_t>(width) * height);
+    const size_t first = isColor ? _patchPixels.size() : _patchCoverage.size();
+    const size_t area = static_cast<size_t>(width) * height;
     _patches.push_back({x, y, width, height, first});
-    pitch = width;
-    return _patchPixels.data() + first;
+    if (isColor) {
+        _patchPixels.resize(first + area);
+        return {_patchPixels.data() + first, nullptr, static_cast<size_t>(width)};
+    }
+    _patchCoverage.resize(first + area);
+    return {nullptr, _patchCoverage.data() + first, static_cast<size_t>(width)};
 }
 
 } // namespace QuillfenGames
