@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double FadeSeconds = 0.1;
 constexpr int SeamSamples = 256;
+/// About half a minute: a buffer that took this much memory to decode.
+constexpr int LargeSamples = 1 << 20;
 /// Where a pair of loudspeakers stands, in radians from straight ahead.
 constexpr float SpeakerAngle = 0.52f;
 
@@ -72,14 +75,20 @@ bool Mixer::AreBuffersInWork() {
 }
 
 Mixer::Buffer::Buffer(const AudioClip& clip, LoopRange loop) {
-    std::vector<int16_t> samples = clip.Decode();
-    SmoothSeam(samples, clip.Channels(), loop);
-    const BufferWork work;
-    alGenBuffers(1, &_id);
-    alBufferData(_id, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
-    const ALint points[] = {loop.Start, loop.End};
-    alBufferiv(_id, AL_LOOP_POINTS_SOFT, points);
+    {
+        std::vector<int16_t> samples = clip.Decode();
+        SmoothSeam(samples, clip.Channels(), loop);
+        const BufferWork work;
+        alGenBuffers(1, &_id);
+        alBufferData(_id, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
+        const ALint points[] = {loop.Start, loop.End};
+        alBufferiv(_id, AL_LOOP_POINTS_SOFT, points);
+    }
+    // The library has its own copy: the heap is to give the decoded samples back, which it does not by itself for a
+    // large block.
+    if (clip.SampleCount() > LargeSamples)
+        malloc_trim(0);
 }
 
 Mixer::Buffer::~Buffer() {
