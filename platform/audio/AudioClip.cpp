@@ -49,6 +49,37 @@ private:
 
 } // namespace
 
+struct AudioClip::Reader::Stream {
+    explicit Stream(const std::string& bytes) : Vorbis(bytes) {}
+    VorbisStream Vorbis;
+    bool IsDamaged = false;
+};
+
+AudioClip::Reader::Reader(const AudioClip& clip)
+    : _stream(std::make_unique<Stream>(*clip._encoded)), _channels(clip.Channels()) {}
+
+AudioClip::Reader::~Reader() = default;
+
+void AudioClip::Reader::Seek(int sample) {
+    _stream->IsDamaged = ov_pcm_seek(&_stream->Vorbis.File, sample) != 0;
+}
+
+void AudioClip::Reader::Read(int16_t* to, int count) {
+    char* next = reinterpret_cast<char*>(to);
+    auto left = static_cast<int>(static_cast<size_t>(count) * _channels * sizeof(int16_t));
+    while (left > 0 && !_stream->IsDamaged) {
+        const long read =
+            ov_read(&_stream->Vorbis.File, next, left, std::endian::native == std::endian::big, 2, 1, nullptr);
+        if (read <= 0) {
+            _stream->IsDamaged = true;
+            break;
+        }
+        next += read;
+        left -= static_cast<int>(read);
+    }
+    std::fill(next, next + left, 0);
+}
+
 AudioClip::AudioClip(std::string encoded) : _encoded(std::make_shared<std::string>(std::move(encoded))) {
     VorbisStream stream(*_encoded);
     const vorbis_info& info = *ov_info(&stream.File, -1);

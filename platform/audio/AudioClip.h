@@ -26,6 +26,23 @@ public:
     /// The channels interleaved. What follows a damaged place is silence.
     std::vector<int16_t> Decode() const;
 
+    /// Decodes a part at a time, from any sample on, so that a long clip never lies decoded whole in memory.
+    class Reader {
+    public:
+        explicit Reader(const AudioClip& clip);
+        Reader(const Reader&) = delete;
+        ~Reader();
+
+        void Seek(int sample);
+        /// Up to `count` samples of each channel, interleaved. What follows a damaged place is silence.
+        void Read(int16_t* to, int count);
+
+    private:
+        struct Stream;
+        std::unique_ptr<Stream> _stream;
+        int _channels;
+    };
+
     bool operator==(const AudioClip&) const = default;
 
 private:

@@ -20,16 +20,24 @@ class Mixer {
 public:
     static constexpr int LoopbackRate = 44100;
 
-    /// A decoded clip. It may be made on any thread.
+    /// A decoded clip, or, streamed, one that its voices decode a part at a time as they play: a long piece of music
+    /// then takes little memory. It may be made on any thread.
     class Buffer {
     public:
-        Buffer(const AudioClip& clip, LoopRange loop);
+        Buffer(const AudioClip& clip, LoopRange loop, bool isStreamed = false);
         Buffer(const Buffer&) = delete;
         ~Buffer();
+
+        bool IsStreamed() const { return _isStreamed; }
 
     private:
         friend Mixer;
         unsigned _id = 0;
+        bool _isStreamed;
+        AudioClip _clip;
+        LoopRange _loop;
+        /// For a streamed clip, the samples just before the loop's start, into which its end turns.
+        std::vector<int16_t> _beforeLoop;
     };
 
     /// One buffer on its way to the output.
@@ -47,9 +55,16 @@ public:
         /// Pan runs from -1 (left) to 1, and moves mono buffers only.
         void SetMix(float gain, float pan);
 
+        /// For a streamed voice: decodes what the library has played, to keep it fed.
+        void Refill();
+
     private:
+        struct Stream;
+        bool Fill(unsigned buffer);
+
         std::shared_ptr<const Buffer> _buffer;
         unsigned _id = 0;
+        std::unique_ptr<Stream> _stream;
     };
 
     /// Null when there is nothing to mix for.

@@ -9,7 +9,7 @@ Playback::Playback(Mixer* mixer, Settings settings)
     : _mixer(mixer), _settings(std::move(settings)), _position(_settings.Position) {
     if (_mixer && IsMusic())
         _decoding = std::async(std::launch::async, [clip = _settings.Clip, loop = _settings.Loop] {
-            return std::make_shared<const Mixer::Buffer>(clip, loop);
+            return std::make_shared<const Mixer::Buffer>(clip, loop, true);
         });
     else if (_mixer)
         _buffer = _mixer->Cached(_settings.Clip);

@@ -1,6 +1,7 @@
 #include "platform/graphics/GlPainter.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <array>
 #include <cstddef>
@@ -116,9 +117,15 @@ GlPainter::GlPainter() {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, Uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, PremultipliedColor));
 
+    // Rows of coverage are as many bytes as pixels.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlPainter::~GlPainter() {
+    GiveBackTextures();
 }
 
 void GlPainter::Paint(const DrawList& list) {
@@ -144,6 +151,11 @@ void GlPainter::Paint(const DrawList& list) {
     }
     glDisable(GL_SCISSOR_TEST);
     Apply(Stencil::Ignore);
+
+    // Large blocks that the heap has freed are not given back by themselves: without this, the pixels let go of would
+    // still count against the game.
+    if (std::exchange(_hasLetGo, false))
+        malloc_trim(0);
 }
 
 Bitmap GlPainter::Capture(const DrawList& list) {
@@ -167,30 +179,77 @@ Bitmap GlPainter::Capture(const DrawList& list) {
 }
 
 void GlPainter::Bind(Texture& texture) {
-    Texture::Rows changed = texture.TakeChangedRows();
+    const bool isColor = !texture.IsCoverage();
+    const GLenum format = isColor ? GL_RGBA : GL_RED;
     const auto upload = std::ranges::find_if(_uploads, [&](const Upload& known) { return known.Source == &texture; });
     if (upload != _uploads.end()) {
         glBindTexture(GL_TEXTURE_2D, upload->Name);
+        if (!texture.WasCleared() && texture.Patches().empty())
+            return;
+        if (texture.WasCleared())
+            ClearTexture(texture.Width(), texture.Height(), format);
+        for (const Texture::Patch& patch : texture.Patches())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.X, patch.Y, patch.Width, patch.Height, format, GL_UNSIGNED_BYTE,
+                            texture.PatchData(patch));
+        texture.MarkUploaded();
     } else {
+        if (!texture.HoldsPixels())
+            throw std::logic_error("The texture has gone to another painter, which keeps its pixels.");
         GLuint name = 0;
         glGenTextures(1, &name);
         _uploads.push_back({&texture, name});
         const int halvings = std::ilogb(std::max(texture.Width(), texture.Height()));
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexStorage2D(GL_TEXTURE_2D, 1 + std::min(texture.Mipmaps(), halvings), GL_RGBA8, texture.Width(),
-                       texture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, 1 + std::min(texture.Mipmaps(), halvings), isColor ? GL_RGBA8 : GL_R8,
+                       texture.Width(), texture.Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        changed = {0, texture.Height()};
+        if (!isColor) {
+            // Coverage is premultiplied white: the one channel stands for all four.
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE,
+                        texture.Data());
+        // GL has its own copy now.
+        texture.LetGoOfPixels();
+        _hasLetGo = true;
     }
-
-    if (changed.Count == 0)
-        return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.First, texture.Width(), changed.Count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.PremultipliedPixels().data() + static_cast<size_t>(changed.First) * texture.Width());
     if (texture.Mipmaps() > 0)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// A band of rows at a time, so that clearing a large texture needs little memory.
+void GlPainter::ClearTexture(int width, int height, unsigned format) {
+    constexpr int BandPixels = 64 * 1024;
+    const int rows = std::clamp(BandPixels / std::max(width, 1), 1, std::max(height, 1));
+    _clearBand.resize(static_cast<size_t>(rows) * width);
+    for (int top = 0; top < height; top += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(rows, height - top), format, GL_UNSIGNED_BYTE,
+                        _clearBand.data());
+}
+
+/// The textures outlive this painter's context, so each gets its pixels back from GL, for the next painter.
+void GlPainter::GiveBackTextures() {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (const Upload& upload : _uploads) {
+        if (!upload.Source)
+            continue;
+        Texture& texture = *upload.Source;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, upload.Name, 0);
+        std::vector<Pixel> pixels(static_cast<size_t>(texture.Width()) * texture.Height());
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        texture.TakeBackPixels(pixels);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    for (const Upload& upload : _uploads)
+        glDeleteTextures(1, &upload.Name);
+    _uploads.clear();
 }
 
 void GlPainter::ReleaseDeadTextures() {

@@ -12,6 +12,9 @@ public:
     RunningRoutine& operator=(const RunningRoutine&) = delete;
     ~RunningRoutine() override { Discard(); }
 
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* routine, size_t size) noexcept { BlockPool::Free(routine, size); }
+
     bool IsDone() const { return _stopped || !_owner.IsAlive() || !CanGoOn(_root); }
     bool IsDiscarded() const { return !_root; }
     void Stop() { _stopped = true; }
@@ -82,7 +85,8 @@ RoutineHandle Routines::After(double seconds, Callback<> call, Clock clock) {
         co_await delay;
         call();
     };
-    return Start(delayed(Seconds(seconds, clock), call), call.Owner());
+    const Lifetime owner = call.Owner();
+    return Start(delayed(Seconds(seconds, clock), std::move(call)), owner);
 }
 
 RoutineHandle Routines::Adopt(RoutineFrame* frame, Lifetime owner) {

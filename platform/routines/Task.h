@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Lifetime.h"
+#include "platform/routines/BlockPool.h"
 
 #include <concepts>
 #include <coroutine>
@@ -49,6 +50,10 @@ public:
     RoutineFrame* Child = nullptr;
     const Wait* Waiting = nullptr;
     bool WaitsForEndOfFrame = false;
+
+    /// The coroutine's frame comes from the pool, so that starting a routine again allocates nothing.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, size_t size) noexcept { BlockPool::Free(frame, size); }
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

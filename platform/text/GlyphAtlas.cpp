@@ -59,7 +59,7 @@ void GlyphAtlas::TurnPage() {
     if (_pages[0])
         _pages[0]->Clear();
     else
-        _pages[0] = std::make_unique<Texture>(PageSize, PageSize);
+        _pages[0] = std::make_unique<Texture>(PageSize, PageSize, 0, Texture::Format::Coverage);
     _slots.assign(SlotCount, {});
     _glyphCount = 0;
     _cursor = {0, 0};

@@ -1,6 +1,7 @@
 #include "platform/tweens/Tweens.h"
 
 #include "platform/base/Log.h"
+#include "platform/routines/BlockPool.h"
 #include "platform/world/SceneObject.h"
 
 #include <numbers>
@@ -8,7 +9,13 @@
 namespace QuillfenGames {
 
 struct TweenState final : Tracked {
+    /// Tweens come and go with the game's events; their memory is kept for the next ones.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* tween, size_t size) noexcept { BlockPool::Free(tween, size); }
+
+    /// One of the two says what the tween changes.
     Callback<float> Apply;
+    TweenSetter Setter;
     Callback<> OnComplete;
     double Duration = 0;
     double Elapsed = 0;
@@ -20,8 +27,16 @@ struct TweenState final : Tracked {
     bool Completed = false;
     bool Killed = false;
 
-    bool IsDone() const { return Completed || Killed || !Apply; }
-    bool IsSpent() const { return Killed || !Apply || (Completed && !Reusable); }
+    bool HasTarget() const { return Setter.IsSet() ? static_cast<bool>(Setter) : static_cast<bool>(Apply); }
+    bool IsDone() const { return Completed || Killed || !HasTarget(); }
+    bool IsSpent() const { return Killed || !HasTarget() || (Completed && !Reusable); }
+
+    void Set(float progress) const {
+        if (Setter.IsSet())
+            Setter(progress);
+        else
+            Apply(progress);
+    }
 
     void Advance() {
         const float delta = Time::Delta(Timing);
@@ -32,7 +47,7 @@ struct TweenState final : Tracked {
 
         const double loopsPlayed = Completed ? Loops : Elapsed / Duration;
         const double outAndBack = std::fmod(loopsPlayed, 2.0);
-        Apply(QuillfenGames::Eased(Curve, static_cast<float>(outAndBack > 1 ? 2 - outAndBack : outAndBack)));
+        Set(QuillfenGames::Eased(Curve, static_cast<float>(outAndBack > 1 ? 2 - outAndBack : outAndBack)));
         if (Completed && !Killed)
             Callback<>{OnComplete}(); // a copy, since it may replace itself
     }
@@ -93,7 +108,7 @@ void Tween::Restart() const {
         return;
     _state->Elapsed = 0;
     _state->Paused = _state->Completed = false;
-    _state->Apply(0);
+    _state->Set(0);
 }
 
 void Tween::Kill() const {
@@ -110,24 +125,36 @@ Tweens::~Tweens() = default;
 
 Tween Tweens::Progress(float seconds, Callback<float> apply) {
     apply(0);
-    TweenState& tween = *Get()._tweens.emplace_back(std::make_unique<TweenState>());
+    TweenState& tween = Add(seconds);
     tween.Apply = std::move(apply);
-    tween.Duration = seconds;
     return Tween(&tween);
+}
+
+Tween Tweens::Start(float seconds, const TweenSetter& setter) {
+    setter(0);
+    TweenState& tween = Add(seconds);
+    tween.Setter = setter;
+    return Tween(&tween);
+}
+
+TweenState& Tweens::Add(float seconds) {
+    TweenState& tween = *Get()._tweens.emplace_back(std::make_unique<TweenState>());
+    tween.Duration = seconds;
+    return tween;
 }
 
 Tween Tweens::PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
     const auto apply = [=, &object, rest = object.LocalScale()](float progress) {
         object.SetLocalScale(rest + punch * Swing(progress, seconds, vibrato, elasticity));
     };
-    return Progress(seconds, {&object, apply}).Eased(Ease::Linear);
+    return Start(seconds, TweenSetter(object, apply)).Eased(Ease::Linear);
 }
 
 Tween Tweens::PunchRotation(SceneObject& object, float degrees, float seconds, int vibrato, float elasticity) {
     const auto apply = [=, &object, rest = object.LocalRotation()](float progress) {
         object.SetLocalRotation(rest + degrees * Swing(progress, seconds, vibrato, elasticity));
     };
-    return Progress(seconds, {&object, apply}).Eased(Ease::Linear);
+    return Start(seconds, TweenSetter(object, apply)).Eased(Ease::Linear);
 }
 
 void Tweens::Advance() {

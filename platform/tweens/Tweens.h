@@ -6,13 +6,49 @@
 #include "platform/time/Time.h"
 #include "platform/tweens/Ease.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace QuillfenGames {
 
 class SceneObject;
 struct TweenState;
+
+/// What a tween sets, kept inside the tween rather than on the heap. It does nothing once its owner is gone.
+class TweenSetter {
+public:
+    static constexpr size_t Room = 48;
+
+    template <class Function>
+    static constexpr bool Fits = sizeof(Function) <= Room && alignof(Function) <= alignof(std::max_align_t) &&
+                                 std::is_trivially_copyable_v<Function> && std::is_trivially_destructible_v<Function>;
+
+    TweenSetter() = default;
+
+    template <class Function>
+        requires Fits<Function>
+    TweenSetter(const Tracked& owner, Function function)
+        : _owner(owner.Life()), _call([](const std::byte* room, float progress) {
+              (*std::launder(reinterpret_cast<const Function*>(room)))(progress);
+          }) {
+        new (_room) Function(function);
+    }
+
+    bool IsSet() const { return _call != nullptr; }
+    explicit operator bool() const { return _call && _owner.IsAlive(); }
+    void operator()(float progress) const {
+        if (*this)
+            _call(_room, progress);
+    }
+
+private:
+    Lifetime _owner;
+    void (*_call)(const std::byte*, float) = nullptr;
+    alignas(std::max_align_t) std::byte _room[Room]{};
+};
 
 /// Refers to a tween. A routine may co_await it. Once the tween is gone, or for an empty handle, nothing happens.
 class Tween {
@@ -53,7 +89,11 @@ public:
     template <class Target, class Class, class Value>
     static Tween To(Target& target, void (Class::*set)(Value), std::decay_t<Value> from, std::decay_t<Value> to,
                     float seconds) {
-        return Progress(seconds, {&target, [=, &target](float t) { (target.*set)(t == 1 ? to : Lerp(from, to, t)); }});
+        const auto apply = [=, &target](float t) { (target.*set)(t == 1 ? to : Lerp(from, to, t)); };
+        if constexpr (TweenSetter::Fits<decltype(apply)>)
+            return Start(seconds, TweenSetter(target, apply));
+        else
+            return Progress(seconds, {&target, apply});
     }
 
     /// Hands the eased progress, from 0 to 1, to the callback.
@@ -67,6 +107,9 @@ public:
     void Advance();
 
 private:
+    static Tween Start(float seconds, const TweenSetter& setter);
+    static TweenState& Add(float seconds);
+
     std::vector<std::unique_ptr<TweenState>> _tweens;
 };
 

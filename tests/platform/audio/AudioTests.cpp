@@ -88,6 +88,23 @@ TEST_F(Hearing, StoppingIsQuickButNoClick) {
 }
 
 /// Channels must run the same course whether anything is mixed or not.
+TEST_F(Hearing, LoopedMusicTurnsBackToItsLoopStartToTheSample) {
+    AddData("music/Test.yaml", "{clips: [Menu], loopStart: 2, loopEnd: 3, loopMode: LoopPoints}");
+    const Asset<Music> music = Assets::Load<Music>("Test");
+    const Stereo menu = SamplesOf(music->Clips.front());
+    constexpr int Start = 2 * Rate, End = 3 * Rate, From = End - Rate / 2, FadeIn = 735, Seam = 256;
+
+    const Channel channel = Audio::PlayMusic(music);
+    channel.SetSamplePosition(From);
+    const Stereo heard = Listen(2);
+
+    EXPECT_LT(Difference(heard, FadeIn, menu, From + FadeIn, End - From - FadeIn - Seam), 0.0001f);
+    // Twice round the loop, with what follows the seam.
+    EXPECT_LT(Difference(heard, End - From, menu, Start, Rate - Seam), 0.0001f);
+    EXPECT_LT(Difference(heard, End - From + Rate, menu, Start, Rate / 4), 0.0001f);
+    EXPECT_LT(Roughness(heard, End - From - 10, End - From + 10), 0.01f);
+}
+
 class Channels : public EngineTest, public testing::WithParamInterface<SoundOutput> {
 protected:
     Channels() {

@@ -74,6 +74,75 @@ TEST_F(PaintingOnScreen, TextureWrittenAfterItWasPaintedShowsTheChange) {
     EXPECT_THROW(texture.Write(8, 8, Bitmap(3, 3)), std::out_of_range);
 }
 
+TEST_F(PaintingOnScreen, PaintedTextureKeepsOnlyWhatIsWrittenLaterAndShowsAClearing) {
+    Texture texture(Bitmap(10, 10, Red), 0);
+    list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+    EXPECT_TRUE(texture.HoldsPixels());
+    gl.Paint(list);
+    EXPECT_FALSE(texture.HoldsPixels());
+    EXPECT_TRUE(texture.PremultipliedPixels().empty());
+
+    texture.Write(2, 3, Bitmap(4, 2, Green));
+    ASSERT_EQ(texture.Patches().size(), 1);
+    EXPECT_EQ(texture.Patches()[0].Width * texture.Patches()[0].Height, 8);
+    EXPECT_EQ(PixelAt(gl.Paint(list), {40, 60}), Green);
+    EXPECT_TRUE(texture.Patches().empty());
+
+    texture.Clear();
+    texture.Write(0, 0, Bitmap(2, 2, Blue));
+    const Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {40, 60}), Black);
+    EXPECT_EQ(PixelAt(screen, {70, 30}), Black);
+    EXPECT_EQ(PixelAt(screen, {10, 90}), Blue);
+}
+
+TEST_F(PaintingOnScreen, CoverageIsWhiteOfItsOpacityBeforeAndAfterTheUpload) {
+    Texture texture(10, 10, 0, Texture::Format::Coverage);
+    EXPECT_THROW(texture.Write(0, 0, Bitmap(1, 1, Red)), std::logic_error);
+    const std::vector<uint8_t> opaque(50, 255), half(50, 128);
+    texture.WriteCoverage(0, 0, 5, 10, opaque.data(), 5);
+    list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+    Bitmap screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {20, 50}), White);
+    EXPECT_EQ(PixelAt(screen, {80, 50}), Black);
+
+    texture.WriteCoverage(5, 0, 5, 10, half.data(), 5);
+    screen = gl.Paint(list);
+    EXPECT_EQ(PixelAt(screen, {20, 50}), White);
+    EXPECT_EQ(PixelAt(screen, {80, 50}), (Pixel{128, 128, 128, 255}));
+}
+
+TEST(PaintersOnScreen, APainterThatGoesGivesItsTexturesBackToTheNext) {
+    Texture texture(Bitmap(10, 10, Red), 0), glyphs(10, 10, 0, Texture::Format::Coverage);
+    const std::vector<uint8_t> opaque(50, 255);
+    DrawList list;
+    const auto paint = [&](OffscreenGl& gl) {
+        list.Begin({100, 200}, {0, 0, 0});
+        list.AddRect({}, {0, 0, 100, 100}, {}, texture, {0, 0, 1, 1});
+        list.AddRect({}, {0, 100, 100, 100}, {}, glyphs, {0, 0, 1, 1});
+        return gl.Paint(list);
+    };
+    {
+        OffscreenGl first;
+        paint(first);
+        texture.Write(0, 0, Bitmap(5, 10, Blue));
+        glyphs.WriteCoverage(0, 0, 5, 10, opaque.data(), 5);
+    }
+    ASSERT_TRUE(texture.HoldsPixels());
+    ASSERT_TRUE(glyphs.HoldsPixels());
+    EXPECT_EQ(texture.PremultipliedPixels()[0], Blue);
+    EXPECT_EQ(texture.PremultipliedPixels()[9], Red);
+    EXPECT_EQ(glyphs.Coverage()[0], 255);
+    EXPECT_EQ(glyphs.Coverage()[9], 0);
+
+    OffscreenGl second;
+    const Bitmap screen = paint(second);
+    EXPECT_EQ(PixelAt(screen, {25, 50}), Blue);
+    EXPECT_EQ(PixelAt(screen, {75, 50}), Red);
+    EXPECT_EQ(PixelAt(screen, {25, 150}), White);
+    EXPECT_EQ(PixelAt(screen, {75, 150}), Black);
+}
+
 TEST_F(PaintingOnScreen, NestedClipsLeaveOnlyWhatTheyShare) {
     list.PushClip({}, {0, 0, 50, 50});
     list.PushClip({}, {40, 30, 60, 70});

@@ -1,3 +1,4 @@
+#include "platform/routines/BlockPool.h"
 #include "tests/support/EngineTest.h"
 
 namespace QuillfenGames {
@@ -99,6 +100,40 @@ TEST_F(RoutineScheduler, DeactivationEndsTheRoutinesRunWhileActiveForGood) {
     actor.Object().SetActive(true);
     RunFrames(2);
     EXPECT_THAT(story, ElementsAre("0"));
+}
+
+TEST_F(RoutineScheduler, AFinishedRoutineLeavesItsMemoryToTheNextAndItsHandleStaysDone) {
+    const RoutineHandle first = Routines::Start(Tell(NextFrame(), "first"));
+    RunFrames(2);
+    ASSERT_TRUE(first.IsDone());
+    const size_t spare = BlockPool::SpareBlocks();
+    EXPECT_GE(spare, 2); // the coroutine's frame and the scheduler's record of it
+
+    Routines::Start(Tell(NextFrame(), "second"));
+    EXPECT_EQ(BlockPool::SpareBlocks(), spare - 2);
+    EXPECT_TRUE(first.IsDone());
+    first.Stop();
+    RunFrames(2);
+    EXPECT_THAT(story, ElementsAre("first", "second"));
+    EXPECT_EQ(BlockPool::SpareBlocks(), spare);
+}
+
+TEST(BlockPool, AFreedBlockServesTheNextOfItsSizeOnly) {
+    void* block = BlockPool::Allocate(100);
+    BlockPool::Free(block, 100);
+    void* again = BlockPool::Allocate(120);
+    EXPECT_EQ(again, block);
+
+    void* large = BlockPool::Allocate(5000);
+    const size_t spare = BlockPool::SpareBlocks();
+    BlockPool::Free(large, 5000);
+    EXPECT_EQ(BlockPool::SpareBlocks(), spare);
+    BlockPool::Free(again, 120);
+    EXPECT_EQ(BlockPool::SpareBlocks(), spare + 1);
+
+    void* small = BlockPool::Allocate(40);
+    EXPECT_NE(small, again);
+    BlockPool::Free(small, 40);
 }
 
 } // namespace

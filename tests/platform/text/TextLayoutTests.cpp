@@ -83,7 +83,7 @@ TEST_F(Text, FullAtlasLeavesTheGlyphsInUseAloneAndKeepsToTwoPages) {
         ++i;
     Texture* second = find(i);
     EXPECT_NE(second, first);
-    EXPECT_TRUE(std::ranges::any_of(first->PremultipliedPixels(), [](Pixel pixel) { return pixel.a == 255; }));
+    EXPECT_TRUE(std::ranges::any_of(first->Coverage(), [](uint8_t opacity) { return opacity == 255; }));
     while (find(i) == second && i < 1000)
         ++i;
     EXPECT_EQ(find(i), first);

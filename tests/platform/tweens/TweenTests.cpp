@@ -61,5 +61,18 @@ TEST_F(Tweening, APunchSwingsOutAndEndsWhereItBegan) {
     EXPECT_EQ(object->LocalScale(), Vec2(1));
 }
 
+TEST_F(Tweening, AnEndedTweensHandleLeavesTheNextTweenInItsPlaceAlone) {
+    const Tween first = Turn(0.1f);
+    RunSeconds(0.5);
+    ASSERT_TRUE(first.IsDone());
+
+    const Tween second = Turn(1).Eased(Ease::Linear);
+    first.Kill();
+    first.Pause();
+    RunSeconds(0.5);
+    EXPECT_FALSE(second.IsDone());
+    EXPECT_NEAR(object->LocalRotation(), 60, 1);
+}
+
 } // namespace
 } // namespace QuillfenGames
