@@ -131,10 +131,11 @@ bool LevelModel::Use(State& state, size_t index) const {
     }
 
     state.Taken |= 1u << index;
+    const auto shortened = static_cast<int16_t>(std::lround(static_cast<float>(frames) * _changeShare));
     if (item.Kind == Kind::Phasing)
-        state.PhasingLeft = frames;
+        state.PhasingLeft = shortened;
     if (item.Kind == Kind::Shapeshift)
-        state.ShapeshiftLeft = frames;
+        state.ShapeshiftLeft = shortened;
     if (item.Kind == Kind::Speed) {
         const auto slot = std::ranges::find(state.SpeedEffects, 0, &State::SpeedEffect::FramesLeft);
         if (slot == state.SpeedEffects.end())

@@ -60,6 +60,8 @@ public:
 
     /// Asks for more room than a good player needs, to find how much a level leaves.
     void KeepClear(float clearance) { _clearance = clearance; }
+    /// Lets phasing and shapeshifting last only this share of their time, to find how much of it a level leaves.
+    void ShortenChanges(float share) { _changeShare = share; }
 
     /// Just before a first tap in that frame since the level was loaded.
     State Start(int frame) const;
@@ -96,6 +98,7 @@ private:
     bool Use(State& state, size_t index) const;
 
     float _clearance = Clearance;
+    float _changeShare = 1;
     Rect _bounds;
     State _start;
     std::vector<Item> _items;
