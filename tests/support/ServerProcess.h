@@ -90,7 +90,8 @@ private:
     /// A free port below the range that the system hands out to outgoing connections, so that a server
     /// started again on it doesn't find it taken by some client in the meantime.
     static int UnusedPort() {
-        static std::minstd_rand draw(static_cast<unsigned>(getpid()));
+        // Not seeded by the process id: tests started one after another would draw the same ports.
+        static std::mt19937 draw(std::random_device{}());
         for (;;) {
             const int port = std::uniform_int_distribution(20000, 32000)(draw);
             const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
