@@ -34,7 +34,7 @@ Camera& CameraRig::GameCamera() const {
     return Object().Get<Camera>();
 }
 
-void CameraRig::AddTargets(std::vector<CameraTarget> targets) {
+void CameraRig::AddTargets(const std::vector<CameraTarget>& targets) {
     _targets.insert(_targets.end(), targets.begin(), targets.end());
 }
 

@@ -33,7 +33,7 @@ public:
 
     const std::vector<CameraTarget>& Targets() const { return _targets; }
     void AddTarget(const CameraTarget& target) { _targets.push_back(target); }
-    void AddTargets(std::vector<CameraTarget> targets);
+    void AddTargets(const std::vector<CameraTarget>& targets);
     void RemoveAllTargets() { _targets.clear(); }
 
     /// Where the camera looks, leaving out any shake.
