@@ -13,8 +13,11 @@ SceneObject& PieceOf(const SceneObject& actor, Piece piece) {
 
 void SetShapeshifted(const SceneObject& actor, bool shifted) {
     if (actor.HasTag("Player")) {
-        for (CircleCollider* end : actor.FindAll<CircleCollider>())
-            end->SetEnabled(shifted);
+        // The ends' colliders, looked up in place so that the change allocates nothing.
+        for (const auto& component : actor.Components()) {
+            if (auto* end = dynamic_cast<CircleCollider*>(component.get()))
+                end->SetEnabled(shifted);
+        }
         actor.Get<Collider>().SetEnabled(!shifted);
     }
     PieceOf(actor, Piece::Body).SetActive(!shifted);
