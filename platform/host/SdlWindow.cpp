@@ -66,7 +66,7 @@ SdlWindow::SdlWindow(const std::string& title, bool hidden)
 
 SdlWindow::~SdlWindow() = default;
 
-bool SdlWindow::Open(const std::string& title, bool hidden, int samples) {
+void SdlWindow::AskForContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -75,6 +75,10 @@ bool SdlWindow::Open(const std::string& title, bool hidden, int samples) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+bool SdlWindow::Open(const std::string& title, bool hidden, int samples) {
+    AskForContext(samples);
 
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0);

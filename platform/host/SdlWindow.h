@@ -39,6 +39,10 @@ public:
     std::string Locale() const override;
     void OpenUrl(const std::string& url) override;
 
+    /// What the game asks of the GL context that the next window makes: a bare window measured against the game's
+    /// asks for the same.
+    static void AskForContext(int samples);
+
 private:
     struct Video {
         explicit Video(bool hidden);
