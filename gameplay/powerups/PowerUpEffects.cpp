@@ -13,11 +13,7 @@ SceneObject& PieceOf(const SceneObject& actor, Piece piece) {
 
 void SetShapeshifted(const SceneObject& actor, bool shifted) {
     if (actor.HasTag("Player")) {
-        // The ends' colliders, looked up in place so that the change allocates nothing.
-        for (const auto& component : actor.Components()) {
-            if (auto* end = dynamic_cast<CircleCollider*>(component.get()))
-                end->SetEnabled(shifted);
-        }
+        actor.ForEach<CircleCollider>([&](CircleCollider& end) { end.SetEnabled(shifted); });
         actor.Get<Collider>().SetEnabled(!shifted);
     }
     PieceOf(actor, Piece::Body).SetActive(!shifted);

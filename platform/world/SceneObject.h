@@ -109,6 +109,15 @@ public:
         return all;
     }
 
+    /// Calls the visitor for each of its components of that kind, without gathering them first.
+    template <class T, class Visitor>
+    void ForEach(Visitor&& visit) const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get()))
+                visit(*found);
+        }
+    }
+
     /// On this object or the nearest above it.
     template <class T>
     T* FindInParents() const {
@@ -157,10 +166,7 @@ private:
 
     template <class T>
     void Collect(std::vector<T*>& all) const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()))
-                all.push_back(found);
-        }
+        ForEach<T>([&](T& found) { all.push_back(&found); });
     }
 
     std::string _name, _tag, _layer = "Default";
