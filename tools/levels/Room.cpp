@@ -1,4 +1,4 @@
-#include "tools/levels/Difficulty.h"
+#include "tools/levels/Room.h"
 
 #include "tools/levels/Search.h"
 #include "tools/levels/Workshop.h"
@@ -8,14 +8,11 @@
 namespace QuillfenGames::VeltrimPlok {
 
 std::string MeasureRoom(int levelId) {
+    std::string name;
     LevelModel model = [&] {
         Workshop game(HeadlessGame::Portrait);
-        game.Level(levelId);
+        name = game.Level(levelId).Name;
         return LevelModel(game, levelId);
-    }();
-    const std::string name = [&] {
-        const Workshop game(HeadlessGame::Portrait);
-        return game.Level(levelId).Name;
     }();
 
     const auto solvable = [&] {
