@@ -106,7 +106,7 @@ LevelModel::Fate LevelModel::TouchItems(State& state, Vec2 freeEnd) const {
         if (!endsOnly)
             gap = std::min(gap, DistanceToSegment(position, state.Pivot, freeEnd) - BarRadius);
         gap -= _items[i].Radius;
-        if (std::abs(gap) < Doubt)
+        if (std::abs(gap) < Doubt && !_trustCloseTouches)
             return Fate::Fails;
         if (gap > 0)
             continue;
@@ -119,7 +119,7 @@ LevelModel::Fate LevelModel::TouchItems(State& state, Vec2 freeEnd) const {
     }
     // What else is touched in the goal's own frame may or may not count.
     const uint32_t newlyTouched = state.Touching & ~touchedBefore;
-    return fate == Fate::ReachesGoal && !std::has_single_bit(newlyTouched) ? Fate::Fails : fate;
+    return fate == Fate::ReachesGoal && !std::has_single_bit(newlyTouched) && !_trustCloseTouches ? Fate::Fails : fate;
 }
 
 bool LevelModel::Use(State& state, size_t index) const {

@@ -60,6 +60,9 @@ public:
 
     /// Asks for more room than a good player needs, to find how much a level leaves.
     void KeepClear(float clearance) { _clearance = clearance; }
+    /// Takes a touch that is too close to call for what it looks like, rather than as a failure, to find what the game
+    /// forgives: the search keeps clear of such touches, since the real game may see them a frame apart.
+    void TrustCloseTouches(bool trust) { _trustCloseTouches = trust; }
     /// Lets phasing and shapeshifting last only this share of their time, to find how much of it a level leaves.
     void ShortenChanges(float share) { _changeShare = share; }
 
@@ -99,6 +102,7 @@ private:
 
     float _clearance = Clearance;
     float _changeShare = 1;
+    bool _trustCloseTouches = false;
     Rect _bounds;
     State _start;
     std::vector<Item> _items;

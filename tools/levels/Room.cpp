@@ -1,6 +1,8 @@
 #include "tools/levels/Room.h"
 
+#include "tools/harness/ReferenceRuns.h"
 #include "tools/levels/Search.h"
+#include "tools/levels/Timing.h"
 #include "tools/levels/Workshop.h"
 
 #include <future>
@@ -9,17 +11,26 @@ namespace QuillfenGames::VeltrimPlok {
 
 std::string MeasureRoom(int levelId) {
     std::string name;
+    std::optional<ReferenceRuns> references;
     LevelModel model = [&] {
         Workshop game(HeadlessGame::Portrait);
-        name = game.Level(levelId).Name;
+        const LevelData& level = game.Level(levelId);
+        name = level.Name;
+        references = ReferenceRuns::Load(level);
         return LevelModel(game, levelId);
     }();
 
+    // The runs that keep the most room, for how exactly they must be tapped.
+    std::vector<Taps> roomiest;
     const auto solvable = [&] {
         auto byTime = std::async(std::launch::async, Search, std::cref(model), HighscoreCategory::Time, 1.0f);
         auto bySteps = std::async(std::launch::async, Search, std::cref(model), HighscoreCategory::Steps, 1.0f);
-        const bool byTimeFound = !byTime.get().Runs.empty(), byStepsFound = !bySteps.get().Runs.empty();
-        return byTimeFound || byStepsFound;
+        std::vector<Taps> runs = byTime.get().Runs;
+        std::ranges::move(bySteps.get().Runs, std::back_inserter(runs));
+        if (runs.empty())
+            return false;
+        roomiest = std::move(runs);
+        return true;
     };
 
     float room = 0;
@@ -29,7 +40,18 @@ std::string MeasureRoom(int levelId) {
             break;
         room = clearance;
     }
-    std::string line = fmt::format("{:<18} leaves room for {:.2f} on either side", name, room);
+    model.KeepClear(0);
+    model.TrustCloseTouches(true);
+    const Timing racing = TimingOf(model, (*references)[HighscoreCategory::Time]);
+    Timing finishing = racing;
+    for (const HighscoreCategory category : AllHighscoreCategories)
+        roomiest.push_back((*references)[category]);
+    for (const Taps& taps : roomiest)
+        finishing = std::ranges::min(finishing, TimingOf(model, taps), {}, &Timing::Attempts);
+    model.TrustCloseTouches(false);
+    std::string line =
+        fmt::format("{:<18} difficulty {:5.1f}: room {:.2f}, finishing {:.1f} attempts, racing {:.1f} attempts", name,
+                    std::sqrt(finishing.Attempts * racing.Attempts), room, finishing.Attempts, racing.Attempts);
 
     model.KeepClear(LevelModel::Clearance);
     if ((model.MaskOf(LevelModel::Kind::Phasing) | model.MaskOf(LevelModel::Kind::Shapeshift)) != 0) {

@@ -4,6 +4,7 @@
 #include "tools/levels/Render.h"
 #include "tools/levels/Room.h"
 #include "tools/levels/Solve.h"
+#include "tools/levels/Timing.h"
 #include "tools/levels/Verify.h"
 #include "tools/levels/Workshop.h"
 
@@ -55,7 +56,8 @@ int main(int argc, char** argv) try {
     CLI::App* verify = app.add_subcommand("verify", "Play the stored runs in the real game, in both orientations");
     CLI::App* render = app.add_subcommand("render", "Draw the thumbnails");
     CLI::App* room = app.add_subcommand("room", "Find the widest margin from harm that a run to the goal can keep");
-    for (CLI::App* verb : {solve, verify, render, room})
+    CLI::App* timing = app.add_subcommand("timing", "Find how early or late each tap of the stored runs may come");
+    for (CLI::App* verb : {solve, verify, render, room, timing})
         verb->add_option("ids", ids, "Level ids; all levels if there are none");
     solve->add_option("--effort", effort, "Widens the search")->check(CLI::Range(0.1, 50.0));
     render->add_flag("--paths", paths, "Draw each level with its reference paths instead");
@@ -71,6 +73,8 @@ int main(int argc, char** argv) try {
         return ForEach(ids, "verified", Verify);
     if (*room)
         return ForEach(ids, "measured", MeasureRoom);
+    if (*timing)
+        return ForEach(ids, "measured", MeasureTiming);
 
     LevelPainter painter;
     if (!sheet)
