@@ -46,6 +46,16 @@ Routine SceneLoader::_ChangeScenes() {
         co_await LoadingScreenBase::_ShowAny(screen);
     }
 
+    // While the screen stands, what the new scenes need is loaded a little in each frame, so that their load is
+    // quick. A fault is left for the load to report.
+    std::vector<SceneOperation> warming;
+    if (screen) {
+        if (!_loadAdditively)
+            warming.push_back(Scenes::Warm(_newScene.Name));
+        for (const SceneReference& scene : _scenesToLoadAdditively)
+            warming.push_back(Scenes::Warm(scene.Name));
+    }
+
     if (_unloadActiveScene)
         co_await Scenes::Unload(Scenes::Active().Name());
     if (_unloadScenesBefore)
@@ -57,6 +67,9 @@ Routine SceneLoader::_ChangeScenes() {
         co_await NextFrame();
     if (_additionalFakeLoadingTime != 0)
         co_await Seconds(_additionalFakeLoadingTime);
+
+    for (const SceneOperation& warm : warming)
+        co_await Until([warm] { return warm.IsDone(); });
 
     if (!_loadAdditively)
         co_await Scenes::Load(_newScene.Name);

@@ -45,6 +45,20 @@ public:
 
     static DataAsset& Load(std::string_view name, const TypeRegistry::Type& type);
 
+    /// A kind of asset that may be loaded ahead, by a name found in the data, before anything asks for it.
+    struct Warmable {
+        std::string_view Folder;
+        std::vector<std::string_view> Extensions;
+        void (*Load)(std::string_view name);
+    };
+    /// `extensions` are those of the files that make a name one of this kind.
+    template <class T>
+    static void AddWarmable(std::vector<std::string_view> extensions) {
+        Get()._warmables.push_back({T::Folder, std::move(extensions), [](std::string_view name) { Load<T>(name); }});
+    }
+    /// The warmable kind with a file of that name, if one has, and the asset is not loaded yet.
+    static const Warmable* WarmableNamed(std::string_view name);
+
     /// The asset that a field's value names or spells out.
     template <class T>
     static Asset<T> From(const Node& node) {
@@ -76,6 +90,7 @@ private:
     static DataAsset& Read(const Node& node, std::string_view key, std::string name, TypeRegistry::Type type);
 
     std::map<std::pair<std::string, std::string>, std::unique_ptr<DataAsset>> _assets;
+    std::vector<Warmable> _warmables;
     /// Assets written in place are known by their node's identity, which must therefore stay taken.
     std::vector<Node> _nodesInUse;
 };
