@@ -48,13 +48,7 @@ Routine SceneLoader::_ChangeScenes() {
 
     // While the screen stands, what the new scenes need is loaded a little in each frame, so that their load is
     // quick. A fault is left for the load to report.
-    std::vector<SceneOperation> warming;
-    if (screen) {
-        if (!_loadAdditively)
-            warming.push_back(Scenes::Warm(_newScene.Name));
-        for (const SceneReference& scene : _scenesToLoadAdditively)
-            warming.push_back(Scenes::Warm(scene.Name));
-    }
+    const std::vector<SceneOperation> warming = screen ? WarmNewScenes() : std::vector<SceneOperation>();
 
     if (_unloadActiveScene)
         co_await Scenes::Unload(Scenes::Active().Name());
@@ -80,6 +74,15 @@ Routine SceneLoader::_ChangeScenes() {
 
     if (screen)
         LoadingScreenBase::HideAny(*screen);
+}
+
+std::vector<SceneOperation> SceneLoader::WarmNewScenes() const {
+    std::vector<SceneOperation> warming;
+    if (!_loadAdditively)
+        warming.push_back(Scenes::Warm(_newScene.Name));
+    for (const SceneReference& scene : _scenesToLoadAdditively)
+        warming.push_back(Scenes::Warm(scene.Name));
+    return warming;
 }
 
 Routine SceneLoader::_ShowAdvert() {
