@@ -49,12 +49,14 @@ public:
     struct Warmable {
         std::string_view Folder;
         std::vector<std::string_view> Extensions;
-        void (*Load)(std::string_view name);
+        /// Whether it loaded. A name may stand for something else than the asset that has it, which then need not
+        /// load: one that is broken is reported where it is used.
+        bool (*Load)(std::string_view name);
     };
     /// `extensions` are those of the files that make a name one of this kind.
     template <class T>
     static void AddWarmable(std::vector<std::string_view> extensions) {
-        Get()._warmables.push_back({T::Folder, std::move(extensions), [](std::string_view name) { Load<T>(name); }});
+        Get()._warmables.push_back({T::Folder, std::move(extensions), &LoadIfItCan<T>});
     }
     /// The warmable kind with a file of that name, if one has, and the asset is not loaded yet.
     static const Warmable* WarmableNamed(std::string_view name);
@@ -82,6 +84,16 @@ private:
         if (!typed)
             throw MissingDataError(asset.Name() + " is no " + TypeName<T>());
         return *typed;
+    }
+
+    template <class T>
+    static bool LoadIfItCan(std::string_view name) {
+        try {
+            Load<T>(name);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     static DataAsset* Known(std::string_view folder, std::string_view name);

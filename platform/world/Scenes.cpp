@@ -115,12 +115,7 @@ bool Scenes::StepWarming(Warming& warming) {
     }
     if (warming.NextAsset < warming.Named.size()) {
         const auto& [kind, name] = warming.Named[warming.NextAsset++];
-        try {
-            kind->Load(name);
-        } catch (const std::exception&) {
-            // A name may stand for something else than the asset that has it, which then need not load: one that
-            // is broken is reported where it is used.
-        }
+        kind->Load(name);
         return false;
     }
     if (!warming.Scratch) {
