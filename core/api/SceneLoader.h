@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/routines/Routines.h"
-#include "platform/world/Scene.h"
+#include "platform/world/Scenes.h"
 #include "platform/world/Template.h"
 
 namespace QuillfenGames::SceneManagement {
@@ -32,6 +32,9 @@ public:
     }
 
     void Load() { Routines::Start(_Load()); }
+    /// Loads what the scenes that this change brings need, a little each frame, so that the change is quick when it
+    /// comes. A change with a loading screen does it by itself.
+    void Warm() const { WarmNewScenes(); }
     /// Refused with a warning while another change runs. Once begun it runs to its end, even if the caller's own
     /// scene is among those that go.
     Routine _Load();
@@ -43,6 +46,7 @@ public:
 private:
     Routine _ChangeScenes();
     Routine _ShowAdvert();
+    std::vector<SceneOperation> WarmNewScenes() const;
 
     /// Leaves _newScene out.
     bool _loadAdditively = false;

@@ -46,6 +46,10 @@ Routine SceneLoader::_ChangeScenes() {
         co_await LoadingScreenBase::_ShowAny(screen);
     }
 
+    // While the screen stands, what the new scenes need is loaded a little in each frame, so that their load is
+    // quick. A fault is left for the load to report.
+    const std::vector<SceneOperation> warming = screen ? WarmNewScenes() : std::vector<SceneOperation>();
+
     if (_unloadActiveScene)
         co_await Scenes::Unload(Scenes::Active().Name());
     if (_unloadScenesBefore)
@@ -58,6 +62,9 @@ Routine SceneLoader::_ChangeScenes() {
     if (_additionalFakeLoadingTime != 0)
         co_await Seconds(_additionalFakeLoadingTime);
 
+    for (const SceneOperation& warm : warming)
+        co_await Until([warm] { return warm.IsDone(); });
+
     if (!_loadAdditively)
         co_await Scenes::Load(_newScene.Name);
     for (const SceneReference& scene : std::vector(_scenesToLoadAdditively))
@@ -67,6 +74,15 @@ Routine SceneLoader::_ChangeScenes() {
 
     if (screen)
         LoadingScreenBase::HideAny(*screen);
+}
+
+std::vector<SceneOperation> SceneLoader::WarmNewScenes() const {
+    std::vector<SceneOperation> warming;
+    if (!_loadAdditively)
+        warming.push_back(Scenes::Warm(_newScene.Name));
+    for (const SceneReference& scene : _scenesToLoadAdditively)
+        warming.push_back(Scenes::Warm(scene.Name));
+    return warming;
 }
 
 Routine SceneLoader::_ShowAdvert() {

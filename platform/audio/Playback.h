@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/base/Lifetime.h"
+#include "platform/routines/BlockPool.h"
 
 #include <future>
 
@@ -21,6 +22,10 @@ public:
     };
 
     Playback(Mixer* mixer, Settings settings);
+
+    /// From the pool of short-lived things, so that a sound or a track started again takes nothing from the heap.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* playback, size_t size) noexcept { BlockPool::Free(playback, size); }
 
     bool IsMusic() const { return _settings.IsMusic; }
     bool IsPlaying() const { return !_stopped && (!_voice || _voice->IsPlaying()); }

@@ -10,6 +10,16 @@ DataAsset& Assets::Load(std::string_view name, const TypeRegistry::Type& type) {
     return Read(Content::Yaml(type.Folder, name), name, std::string(name), type);
 }
 
+const Assets::Warmable* Assets::WarmableNamed(std::string_view name) {
+    for (const Warmable& kind : Get()._warmables) {
+        const bool hasFile = std::ranges::any_of(
+            kind.Extensions, [&](std::string_view extension) { return Content::Find(kind.Folder, name, extension); });
+        if (hasFile)
+            return Known(kind.Folder, name) ? nullptr : &kind;
+    }
+    return nullptr;
+}
+
 DataAsset* Assets::Known(std::string_view folder, std::string_view name) {
     const auto found = Get()._assets.find({std::string(folder), std::string(name)});
     return found == Get()._assets.end() ? nullptr : found->second.get();

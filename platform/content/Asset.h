@@ -45,6 +45,22 @@ public:
 
     static DataAsset& Load(std::string_view name, const TypeRegistry::Type& type);
 
+    /// A kind of asset that may be loaded ahead, by a name found in the data, before anything asks for it.
+    struct Warmable {
+        std::string_view Folder;
+        std::vector<std::string_view> Extensions;
+        /// Whether it loaded. A name may stand for something else than the asset that has it, which then need not
+        /// load: one that is broken is reported where it is used.
+        bool (*Load)(std::string_view name);
+    };
+    /// `extensions` are those of the files that make a name one of this kind.
+    template <class T>
+    static void AddWarmable(std::vector<std::string_view> extensions) {
+        Get()._warmables.push_back({T::Folder, std::move(extensions), &LoadIfItCan<T>});
+    }
+    /// The warmable kind with a file of that name, if one has, and the asset is not loaded yet.
+    static const Warmable* WarmableNamed(std::string_view name);
+
     /// The asset that a field's value names or spells out.
     template <class T>
     static Asset<T> From(const Node& node) {
@@ -70,12 +86,23 @@ private:
         return *typed;
     }
 
+    template <class T>
+    static bool LoadIfItCan(std::string_view name) {
+        try {
+            Load<T>(name);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     static DataAsset* Known(std::string_view folder, std::string_view name);
     static DataAsset& Keep(std::string_view folder, std::string_view name, std::unique_ptr<DataAsset> asset);
     static DataAsset& FromFields(const Node& node, const TypeRegistry::Type& type);
     static DataAsset& Read(const Node& node, std::string_view key, std::string name, TypeRegistry::Type type);
 
     std::map<std::pair<std::string, std::string>, std::unique_ptr<DataAsset>> _assets;
+    std::vector<Warmable> _warmables;
     /// Assets written in place are known by their node's identity, which must therefore stay taken.
     std::vector<Node> _nodesInUse;
 };

@@ -9,9 +9,9 @@ namespace {
 /// What the written areas may keep of main memory between uploads, in bytes; more is given back.
 constexpr size_t KeptPatchBytes = 256 * 1024;
 
-template <class T>
-void Release(std::vector<T>& values) {
-    std::vector<T>().swap(values);
+template <class Values>
+void Release(Values& values) {
+    Values().swap(values);
 }
 
 template <class T>
@@ -23,8 +23,8 @@ void Empty(std::vector<T>& values) {
 }
 
 /// Copies a patch's rows into the whole picture.
-template <class T>
-void Place(std::vector<T>& whole, int width, const Texture::Patch& patch, const std::vector<T>& patches) {
+template <class Whole, class T>
+void Place(Whole& whole, int width, const Texture::Patch& patch, const std::vector<T>& patches) {
     for (int row = 0; row < patch.Height; ++row) {
         const auto from =
             patches.begin() + static_cast<ptrdiff_t>(patch.First + static_cast<size_t>(row) * patch.Width);
@@ -96,7 +96,10 @@ void Texture::TakeBackPixels(const std::vector<Pixel>& pixels) {
     if (pixels.size() != area)
         throw std::invalid_argument("The pixels do not fill the texture.");
     if (_format == Format::Color) {
-        _pixels = _wasCleared ? std::vector<Pixel>(area) : pixels;
+        if (_wasCleared)
+            _pixels.resize(area);
+        else
+            _pixels.assign(pixels.begin(), pixels.end());
         for (const Patch& patch : _patches)
             Place(_pixels, _width, patch, _patchPixels);
     } else {

@@ -3,7 +3,10 @@
 #include "platform/base/Lifetime.h"
 #include "platform/graphics/Bitmap.h"
 
+#include <cstdlib>
+#include <new>
 #include <span>
+#include <vector>
 
 namespace QuillfenGames {
 
@@ -72,6 +75,31 @@ private:
         size_t Pitch = 0;
     };
 
+    /// Memory from calloc, which the system hands out as zeros a page at a time as it is first written: a large
+    /// transparent texture then costs nothing to make, and only what is drawn into it takes memory. It leaves the
+    /// zeros as they are for a new element, so it suits only vectors that grow into fresh memory, never into what
+    /// they held before.
+    template <class T>
+    struct Zeroed {
+        using value_type = T;
+        Zeroed() = default;
+        template <class U>
+        Zeroed(const Zeroed<U>&) {}
+        T* allocate(size_t count) {
+            if (void* memory = std::calloc(count, sizeof(T)))
+                return static_cast<T*>(memory);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* memory, size_t) noexcept { std::free(memory); }
+        template <class U>
+        void construct(U*) noexcept {}
+        template <class U, class... Arguments>
+        void construct(U* place, Arguments&&... arguments) {
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+        }
+        bool operator==(const Zeroed&) const = default;
+    };
+
     Target BeginChange(int x, int y, int width, int height);
     void DropPatches();
 
@@ -80,8 +108,8 @@ private:
     int _mipmaps;
     Format _format;
     bool _isHeld = true;
-    std::vector<Pixel> _pixels;
-    std::vector<uint8_t> _coverage;
+    std::vector<Pixel, Zeroed<Pixel>> _pixels;
+    std::vector<uint8_t, Zeroed<uint8_t>> _coverage;
     bool _wasCleared = false;
     std::vector<Patch> _patches;
     std::vector<Pixel> _patchPixels;

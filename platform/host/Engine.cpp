@@ -30,6 +30,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteMask.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TrailRenderer.h"
@@ -51,6 +52,10 @@
 
 namespace QuillfenGames {
 namespace {
+
+/// How much of a frame may go on warming scenes: enough to be done in a few frames, little enough that a frame with
+/// other work stays well within 16 ms.
+constexpr std::chrono::milliseconds WarmingBudget{4};
 
 /// The engine's own components, as data files name them.
 void RegisterComponents() {
@@ -107,6 +112,9 @@ struct Engine::Systems {
 Engine::Engine(const Devices& devices, Product product)
     : _clock(devices.Clock), _window(devices.Window), _systems(std::make_unique<Systems>(devices, std::move(product))) {
     RegisterComponents();
+    // What costs a frame to load: decoding a picture, and a sound's samples.
+    Assets::AddWarmable<Sprite>({".png", ".yaml"});
+    Assets::AddWarmable<Sound>({".yaml"});
 }
 
 Engine::~Engine() {
@@ -143,6 +151,8 @@ void Engine::Frame() {
     s.lifecycle.RunStarts();
     if (changesScenes)
         *_lastFrame += _clock.Now() - now; // loading is no part of the next frame's time
+    else if (s.scenes.IsWarming())
+        s.scenes.RunWarming(WarmingBudget);
 
     while (s.time.TakePhysicsStep()) {
         s.lifecycle.RunPhysicsSteps();

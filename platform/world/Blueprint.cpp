@@ -155,16 +155,33 @@ SceneObject& Blueprint::MakeObjects(SceneObject* parent, Scene& scene) const {
     return object;
 }
 
+SceneObject& Blueprint::BuildInSteps(SceneObject* parent, Scene& scene,
+                                     std::vector<std::function<void()>>& steps) const {
+    SceneObject& object = MakeObjects(parent, scene);
+    ListSteps(object, steps);
+    return object;
+}
+
 void Blueprint::SetFields(SceneObject& object) const {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *object._components[i];
-        Fields fields(_components[i].Values, &object);
-        fields("enabled", component._enabled);
-        component.Describe(fields);
-        fields.RejectUnknown();
-    }
+    for (size_t i = 0; i < _components.size(); ++i)
+        SetFields(object, i);
     for (size_t i = 0; i < _children.size(); ++i)
         _children[i].SetFields(object.Child(i));
+}
+
+void Blueprint::SetFields(SceneObject& object, size_t component) const {
+    Component& described = *object._components[component];
+    Fields fields(_components[component].Values, &object);
+    fields("enabled", described._enabled);
+    described.Describe(fields);
+    fields.RejectUnknown();
+}
+
+void Blueprint::ListSteps(SceneObject& object, std::vector<std::function<void()>>& steps) const {
+    for (size_t i = 0; i < _components.size(); ++i)
+        steps.emplace_back([this, &object, i] { SetFields(object, i); });
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i].ListSteps(object.Child(i), steps);
 }
 
 } // namespace QuillfenGames

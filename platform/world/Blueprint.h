@@ -3,6 +3,8 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/world/SceneObject.h"
 
+#include <functional>
+
 namespace QuillfenGames {
 
 /// An object tree as data describes it, with every template it uses worked in. docs/scenes.md has the form.
@@ -12,6 +14,9 @@ public:
 
     /// Makes the objects and sets their fields, but wakes nothing. A failure leaves nothing behind.
     SceneObject& Build(SceneObject* parent, Scene& scene) const;
+    /// Makes the objects at once, and gives the setting of each component's fields as a step of its own, in the
+    /// order that Build sets them, so that a build can be spread over frames. Nothing wakes.
+    SceneObject& BuildInSteps(SceneObject* parent, Scene& scene, std::vector<std::function<void()>>& steps) const;
 
 private:
     struct Part {
@@ -30,6 +35,8 @@ private:
 
     SceneObject& MakeObjects(SceneObject* parent, Scene& scene) const;
     void SetFields(SceneObject& object) const;
+    void SetFields(SceneObject& object, size_t component) const;
+    void ListSteps(SceneObject& object, std::vector<std::function<void()>>& steps) const;
 
     std::string _name = "Object", _tag, _layer = "Default";
     bool _active = true;

@@ -42,7 +42,8 @@ void GiveTo(std::vector<List>& spare, List list) {
 
 void Lifecycle::RunStarts() {
     while (!_waitingToStart.empty()) {
-        Components starting = std::exchange(_waitingToStart, {});
+        // The list goes back to the spares, so that a component that starts later has room waiting for it.
+        Components starting = std::exchange(_waitingToStart, TakeList());
         SortByExecutionOrder(starting);
         for (const Ref<Component>& component : starting) {
             // One that was disabled meanwhile queues again when it is enabled.
@@ -54,6 +55,7 @@ void Lifecycle::RunStarts() {
         }
         for (Components* list : {&_physicsSteps, &_updates, &_lateUpdates})
             SortByExecutionOrder(*list);
+        GiveBack(std::move(starting));
     }
 }
 

@@ -6,6 +6,7 @@ namespace QuillfenGames {
 namespace {
 
 constexpr std::string_view Folder = "scenes";
+constexpr std::string_view TemplateFolder = "templates";
 
 void DestroyObjectsOf(const Scene& scene) {
     while (!scene.Roots().empty()) {
@@ -41,6 +42,97 @@ SceneOperation Scenes::LoadAdditively(std::string name) {
 
 SceneOperation Scenes::Unload(std::string name) {
     return Get().Queue([name] { Get().UnloadNow(name); });
+}
+
+/// Notes the templates whose files are still to be read, and the assets to load, that a description names at any
+/// depth. Any value may be a name: one that happens to be a picture's too only loads that picture early.
+void Scenes::NoteNamedIn(const Node& node, Warming& warming) {
+    if (node.IsList()) {
+        for (const Node& item : node.Items())
+            NoteNamedIn(item, warming);
+    } else if (node.IsMap()) {
+        for (const auto& [key, value] : node.Members())
+            NoteNamedIn(value, warming);
+    } else if (node.IsScalar() && warming.Seen.insert(node.Text()).second) {
+        const std::string& name = node.Text();
+        if (Content::Find(TemplateFolder, name, ".yaml"))
+            warming.Files.emplace_back(TemplateFolder, name);
+        else if (const Assets::Warmable* kind = Assets::WarmableNamed(name))
+            warming.Named.emplace_back(kind, name);
+    }
+}
+
+SceneOperation Scenes::Warm(std::string name) {
+    Scenes& scenes = Get();
+    for (const auto& warming : scenes._warmings) {
+        if (warming->Name == name)
+            return warming->Operation;
+    }
+    SceneOperation operation;
+    if (IsWarm(name)) {
+        operation._state->Done = true;
+        return operation;
+    }
+    auto& warming = *scenes._warmings.emplace_back(std::make_unique<Warming>(Warming{.Name = name}));
+    warming.Files.emplace_back(Folder, std::move(name));
+    warming.Seen.insert(warming.Name);
+    return warming.Operation;
+}
+
+bool Scenes::IsWarm(std::string_view name) {
+    return Get()._warm.contains(name);
+}
+
+void Scenes::RunWarming(std::chrono::steady_clock::duration budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!_warmings.empty()) {
+        Warming& warming = *_warmings.front();
+        bool isOver = true;
+        try {
+            isOver = StepWarming(warming);
+        } catch (...) {
+            // The load will meet the same fault, and tell it where it is awaited.
+            warming.Operation._state->Error = std::current_exception();
+        }
+        if (isOver) {
+            if (!warming.Operation._state->Error)
+                _warm.insert(warming.Name);
+            warming.Operation._state->Done = true;
+            _warmings.erase(_warmings.begin());
+        }
+        if (std::chrono::steady_clock::now() - start >= budget)
+            return;
+    }
+}
+
+bool Scenes::StepWarming(Warming& warming) {
+    if (warming.NextFile < warming.Files.size()) {
+        const auto [folder, name] = warming.Files[warming.NextFile++];
+        // A name that is no file is the blueprint's to report.
+        if (Content::Find(folder, name, ".yaml"))
+            NoteNamedIn(Content::Yaml(folder, name), warming);
+        return false;
+    }
+    if (warming.NextAsset < warming.Named.size()) {
+        const auto& [kind, name] = warming.Named[warming.NextAsset++];
+        kind->Load(name);
+        return false;
+    }
+    if (!warming.Scratch) {
+        const Blueprint& blueprint = BlueprintOf(warming.Name);
+        warming.Scratch = std::make_unique<Scene>(warming.Name);
+        blueprint.BuildInSteps(nullptr, *warming.Scratch, warming.Steps);
+        return warming.Steps.empty();
+    }
+    warming.Steps[warming.NextStep++]();
+    return warming.NextStep == warming.Steps.size();
+}
+
+const Blueprint& Scenes::BlueprintOf(const std::string& name) {
+    auto blueprint = _blueprints.find(name);
+    if (blueprint == _blueprints.end())
+        blueprint = _blueprints.emplace(name, Blueprint(Content::Yaml(Folder, name))).first;
+    return blueprint->second;
 }
 
 Scene* Scenes::Find(std::string_view name) {
@@ -101,13 +193,19 @@ void Scenes::RunOperations() {
 }
 
 void Scenes::LoadNow(const std::string& name, bool alone) {
-    auto blueprint = _blueprints.find(name);
-    if (blueprint == _blueprints.end())
-        blueprint = _blueprints.emplace(name, Blueprint(Content::Yaml(Folder, name))).first;
+    const Blueprint& blueprint = BlueprintOf(name);
 
     // Built before anything is unloaded, so that a broken scene leaves the game as it was.
     auto built = std::make_unique<Scene>(name, Content::Require(Folder, name, ".yaml").Name);
-    SceneObject& root = blueprint->second.Build(nullptr, *built);
+    SceneObject& root = blueprint.Build(nullptr, *built);
+    _warm.insert(name);
+    // What a warming of it had left to do, the build has done.
+    std::erase_if(_warmings, [&](const auto& warming) {
+        if (warming->Name != name)
+            return false;
+        warming->Operation._state->Done = true;
+        return true;
+    });
     while (alone && !_loaded.empty())
         Close(*_loaded.back());
 
@@ -133,6 +231,7 @@ void Scenes::Close(Scene& scene) {
 }
 
 void Scenes::End() {
+    _warmings.clear();
     while (!_loaded.empty())
         Close(*_loaded.back());
     DestroyObjectsOf(_lasting);

@@ -2,8 +2,12 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/System.h"
+#include "platform/content/Asset.h"
 #include "platform/world/Blueprint.h"
 #include "platform/world/Scene.h"
+
+#include <chrono>
+#include <set>
 
 namespace QuillfenGames {
 
@@ -30,6 +34,15 @@ public:
     static SceneOperation LoadAdditively(std::string name);
     /// Fails for a scene that is not loaded, and for the only one.
     static SceneOperation Unload(std::string name);
+
+    /// Loads what a scene needs, a little in each of the next frames: its file, its templates' files, and the assets
+    /// that its objects name, so that loading it later finds all that ready. The objects are made to that end and
+    /// thrown away unwoken. A scene that is warm already, from a warming or a load, is done at once; one that is
+    /// warming gives the operation that is under way. Loading a scene while it warms is fine: the load makes what
+    /// the warming has not reached.
+    static SceneOperation Warm(std::string name);
+    /// Whether the scene has been warmed or loaded, so that a load of it reads no file and makes no asset anew.
+    static bool IsWarm(std::string_view name);
 
     /// Raised when a scene's objects have woken.
     static Event<Scene&>& OnSceneLoaded() { return Get()._onSceneLoaded; }
@@ -67,6 +80,9 @@ public:
     void Begin(const std::string& name) { LoadNow(name, true); }
     bool HasOperations() const { return !_requests.empty(); }
     void RunOperations();
+    bool IsWarming() const { return !_warmings.empty(); }
+    /// Runs steps of warming, in the order the scenes were asked for, until `budget` has passed: at least one.
+    void RunWarming(std::chrono::steady_clock::duration budget);
     /// Destroys every object, the lasting ones last.
     void End();
 
@@ -76,7 +92,27 @@ private:
         SceneOperation Operation;
     };
 
+    /// One scene on its way to warm. Each step reads one file or sets the fields of one component.
+    struct Warming {
+        std::string Name;
+        SceneOperation Operation;
+        /// Files found to be read, by their folder and name; those before `NextFile` are read.
+        std::vector<std::pair<std::string, std::string>> Files;
+        size_t NextFile = 0;
+        std::vector<std::pair<const Assets::Warmable*, std::string>> Named;
+        size_t NextAsset = 0;
+        /// The names that the files read so far hold.
+        std::set<std::string, std::less<>> Seen;
+        std::unique_ptr<Scene> Scratch;
+        std::vector<std::function<void()>> Steps;
+        size_t NextStep = 0;
+    };
+
     static std::vector<SceneObject*> AllRoots();
+    const Blueprint& BlueprintOf(const std::string& name);
+    static void NoteNamedIn(const Node& node, Warming& warming);
+    /// Whether the warming is over.
+    bool StepWarming(Warming& warming);
     SceneOperation Queue(std::function<void()> perform);
     void LoadNow(const std::string& name, bool alone);
     void UnloadNow(const std::string& name);
@@ -87,6 +123,9 @@ private:
     Ref<Scene> _active;
     std::vector<Request> _requests;
     std::map<std::string, Blueprint> _blueprints;
+    std::vector<std::unique_ptr<Warming>> _warmings;
+    /// Warmed, or built for a load.
+    std::set<std::string, std::less<>> _warm;
     Event<Scene&> _onSceneLoaded;
 };
 

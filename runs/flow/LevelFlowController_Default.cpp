@@ -129,6 +129,9 @@ Routine LevelFlowController_Default::_EndRun(Asset<LevelData> level) {
     const RunData runData(level->ID(), isCompleted ? RunData::LevelOutcome::Completed : RunData::LevelOutcome::Failed,
                           time, bonusPoints, steps, DateTime::Now(), _runRecorder->Recording(),
                           GradeRun(*level, time, steps, bonusPoints));
+    // The end screen comes without a loading screen: what it needs is loaded while the level's end stands.
+    if (isCompleted)
+        _completedScreen->Warm();
     co_await RealSeconds(isCompleted ? SecondsAfterGoal : SecondsAfterDeath);
     if (isCompleted)
         co_await _ShowEndScreen(runData);

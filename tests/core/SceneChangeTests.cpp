@@ -21,6 +21,12 @@ struct Gate : Component, LoadSceneAfterInitialize::IWaitUntilDone {
     bool IsOpen = false;
 };
 
+/// Notes the frame in which its fields were set.
+struct Noted : Component {
+    static inline std::vector<int64_t> frames;
+    void Describe(Fields&) override { frames.push_back(Time::FrameCount()); }
+};
+
 class SceneChanges : public Testing::EngineTest {
 protected:
     SceneChanges() {
@@ -71,6 +77,26 @@ _scenesToUnloadAfter: [Older]
     EXPECT_THAT(LoadedNames(), ElementsAre("Base", "New", "Extra"));
     EXPECT_EQ(Scenes::Active().Name(), "Base");
     EXPECT_FALSE(curtain);
+}
+
+TEST_F(SceneChanges, WhatANewSceneNeedsIsLoadedBehindTheLoadingScreenBeforeTheSceneItself) {
+    TypeRegistry::Add<Noted>();
+    AddData("scenes/Noted.yaml", "components: [Noted]");
+    AddData("scenes/AlsoNoted.yaml", "components: [Noted]");
+    Loader("{_loadingScreen: {name: Curtain}, _newScene: Noted}").Load();
+    const Ref<SceneObject> curtain = &Named("Curtain");
+    bool curtainStood = false;
+    const Tracked listening;
+    Scenes::OnSceneLoaded().Add(&listening, [&](Scene&) { curtainStood = static_cast<bool>(curtain); });
+    Finish();
+    ASSERT_EQ(Noted::frames.size(), 2u) << "a copy for the warming, and the loaded one";
+    EXPECT_LT(Noted::frames[0], Noted::frames[1]);
+    EXPECT_TRUE(curtainStood);
+
+    Noted::frames.clear();
+    Loader("_newScene: AlsoNoted").Load();
+    Finish();
+    EXPECT_EQ(Noted::frames.size(), 1u) << "without a loading screen the change keeps its pace";
 }
 
 TEST_F(SceneChanges, ASecondChangeIsDroppedAndTheFirstOutlivesItsCaller) {

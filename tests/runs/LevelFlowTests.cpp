@@ -38,6 +38,14 @@ TEST_F(LevelFlow, ALevelCanBePlayedWhenItsGhostCannot) {
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ghost mode 7")));
 }
 
+TEST_F(LevelFlow, TheEndScreenIsLoadedAheadWhileTheLevelsEndStands) {
+    pilot->Enter(1);
+    ASSERT_TRUE(pilot->Play(ReferenceTaps(1)).ReachedGoal);
+    RunUntil([] { return Scenes::IsWarm("LevelEnd"); });
+    EXPECT_EQ(Scenes::Find("LevelEnd"), nullptr) << "warm before it comes";
+    RunUntil([] { return Scenes::Find("LevelEnd") != nullptr; });
+}
+
 } // namespace
 
 } // namespace QuillfenGames::VeltrimPlok

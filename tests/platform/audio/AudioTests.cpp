@@ -148,7 +148,9 @@ TEST_P(Channels, StayDistinctAndHarmlessAfterTheirSoundHasEnded) {
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
 
+    const size_t spare = BlockPool::SpareBlocks();
     const Channel later = Audio::Play(sound);
+    EXPECT_EQ(BlockPool::SpareBlocks(), spare - 1) << "the ended sound's memory serves the next";
     once.SetSamplePosition(5);
     once.Stop();
     EXPECT_TRUE(later.IsPlaying());

@@ -208,6 +208,25 @@ TEST(Atlas, PicturesNeverOverlapAndSpillOntoNewPages) {
     EXPECT_NE(pictures.front().Texture, pictures.back().Texture);
 }
 
+TEST(Texture, StartsTransparentEvenInMemoryThatHeldPixelsBefore) {
+    const auto transparent = [](const Texture& texture) {
+        return std::ranges::all_of(texture.PremultipliedPixels(), [](Pixel pixel) { return pixel == Pixel(); });
+    };
+    for (int round = 0; round < 2; ++round) {
+        Texture page(512, 256, 4);
+        EXPECT_TRUE(transparent(page)) << round;
+        page.Write(0, 0, Bitmap(512, 256, Red));
+    }
+    for (const Texture::Format format : {Texture::Format::Color, Texture::Format::Coverage}) {
+        Texture texture(4, 4, 0, format);
+        texture.LetGoOfPixels();
+        texture.Clear();
+        texture.TakeBackPixels(std::vector<Pixel>(16, Red));
+        EXPECT_TRUE(transparent(texture) && std::ranges::count(texture.Coverage(), 0) == std::ssize(texture.Coverage()))
+            << "a clearing since the upload counts";
+    }
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
     Bitmap bitmap(3, 2, Red);
     bitmap.At(2, 0) = {1, 2, 3, 4};
