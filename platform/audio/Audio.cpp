@@ -3,12 +3,17 @@
 #include "platform/audio/Playback.h"
 #include "platform/world/Component.h"
 
+#include <ranges>
+
 namespace QuillfenGames {
 namespace {
 
 constexpr float WidestPan = 0.5f;
 /// How far to the side, in world units, a sound has the widest pan.
 constexpr float WidestPanDistance = 8;
+/// Sounds heard at once, music aside: a new one beyond them ends the oldest. A level at its own pace has a handful,
+/// and the sound library holds up the frame that starts a sound beyond 256 while it makes room for more.
+constexpr size_t MostSounds = 32;
 
 /// Stored volumes come from a file, so even not-a-number must give a volume.
 float AsVolume(float value) {
@@ -106,6 +111,13 @@ Channel Audio::PlaySound(const Asset<Sound>& sound, std::optional<Vec2> position
 }
 
 Channel Audio::Begin(Playing playing) {
+    if (!playing.What->IsMusic()) {
+        auto sounds = _playing | std::views::filter([](const Playing& each) {
+                          return !each.What->IsMusic() && each.What->IsPlaying();
+                      });
+        if (std::ranges::distance(sounds) >= static_cast<ptrdiff_t>(MostSounds))
+            sounds.front().What->Stop();
+    }
     Refresh(playing);
     return Channel(*_playing.emplace_back(std::move(playing)).What);
 }

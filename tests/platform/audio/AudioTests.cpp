@@ -161,6 +161,19 @@ TEST_P(Channels, StayDistinctAndHarmlessAfterTheirSoundHasEnded) {
     EXPECT_FALSE(Audio::Play({}));
 }
 
+TEST_P(Channels, AreHeardAtMostThirtyTwoAtOnceTheOldestGivingWay) {
+    const Asset<Sound> sound = Assets::Load<Sound>("Hover");
+    AddData("music/Test.yaml", "{clips: [Menu]}");
+    const Channel music = Audio::PlayMusic(Assets::Load<Music>("Test"));
+    std::vector<Channel> sounds;
+    for (int i = 0; i < 40; ++i)
+        sounds.push_back(Audio::Play(sound));
+    RunFrames(1);
+    for (size_t i = 0; i < sounds.size(); ++i)
+        EXPECT_EQ(sounds[i].IsPlaying(), i >= 8) << i;
+    EXPECT_TRUE(music.IsPlaying());
+}
+
 using SoundData = EngineTest;
 
 TEST_F(SoundData, FaultsNameTheirFileAndLine) {
