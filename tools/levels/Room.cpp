@@ -11,7 +11,7 @@ namespace QuillfenGames::VeltrimPlok {
 
 std::string MeasureRoom(int levelId) {
     std::string name;
-    std::optional<ReferenceRuns> references;
+    ReferenceRuns references;
     LevelModel model = [&] {
         Workshop game(HeadlessGame::Portrait);
         const LevelData& level = game.Level(levelId);
@@ -20,7 +20,7 @@ std::string MeasureRoom(int levelId) {
         return LevelModel(game, levelId);
     }();
 
-    // The runs that keep the most room, for how exactly they must be tapped.
+    // The runs that keep the most room, and then the other stored runs, for how exactly they must be tapped.
     std::vector<Taps> roomiest;
     const auto solvable = [&] {
         auto byTime = std::async(std::launch::async, Search, std::cref(model), HighscoreCategory::Time, 1.0f);
@@ -42,10 +42,12 @@ std::string MeasureRoom(int levelId) {
     }
     model.KeepClear(0);
     model.TrustCloseTouches(true);
-    const Timing racing = TimingOf(model, (*references)[HighscoreCategory::Time]);
+    const Timing racing = TimingOf(model, references[HighscoreCategory::Time]);
     Timing finishing = racing;
-    for (const HighscoreCategory category : AllHighscoreCategories)
-        roomiest.push_back((*references)[category]);
+    for (const HighscoreCategory category : AllHighscoreCategories) {
+        if (category != HighscoreCategory::Time)
+            roomiest.push_back(references[category]);
+    }
     for (const Taps& taps : roomiest)
         finishing = std::ranges::min(finishing, TimingOf(model, taps), {}, &Timing::Attempts);
     model.TrustCloseTouches(false);
