@@ -52,7 +52,7 @@ std::string MeasureRoom(int levelId) {
         finishing = std::ranges::min(finishing, TimingOf(model, taps), {}, &Timing::Attempts);
     model.TrustCloseTouches(false);
     std::string line =
-        fmt::format("{:<18} difficulty {:5.1f}: room {:.2f}, finishing {:.1f} attempts, racing {:.1f} attempts", name,
+        fmt::format("{:<18} difficulty {:6.2f}: room {:.2f}, finishing {:.2f} attempts, racing {:.2f} attempts", name,
                     std::sqrt(finishing.Attempts * racing.Attempts), room, finishing.Attempts, racing.Attempts);
 
     model.KeepClear(LevelModel::Clearance);
