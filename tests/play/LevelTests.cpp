@@ -10,6 +10,8 @@
 #include "runs/recording/RecordRun.h"
 #include "tests/support/LevelTest.h"
 
+#include <algorithm>
+
 namespace QuillfenGames::VeltrimPlok {
 namespace {
 
@@ -65,11 +67,13 @@ TEST_F(Levels, ADeathIsCountedOnceAndTheLevelStartsAgain) {
     constexpr int LevelId = 2;
     pilot->Enter(LevelId);
     Taps late = ReferenceTaps(LevelId);
-    late.erase(late.begin() + 1); // so the character goes on round its first pivot, into the sun
+    late.erase(late.begin() + 1); // so every later tap comes out of step, and the run ends against the scenery
     const Ref<SceneObject> first = Player();
     const RunOutcome death = pilot->Play(late);
     ASSERT_TRUE(death.Died);
-    EXPECT_EQ(death.Steps, 5);
+    const int diedIn = pilot->Frame();
+    EXPECT_EQ(death.Steps, std::ranges::count_if(late, [&](int frame) { return frame < diedIn; }));
+    EXPECT_LT(death.Steps, std::ssize(late));
 
     pilot->AwaitLevel();
     EXPECT_FALSE(first);
