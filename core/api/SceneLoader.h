@@ -36,7 +36,8 @@ public:
     /// comes. A change with a loading screen does it by itself.
     void Warm() const { WarmNewScenes(); }
     /// Refused with a warning while another change runs. Once begun it runs to its end, even if the caller's own
-    /// scene is among those that go.
+    /// scene is among those that go. A step that fails is logged and ends the change: the scenes changed so far stay
+    /// changed, and the loading screen goes all the same.
     Routine _Load();
 
     /// The level manager rewrites these two for each level.
@@ -45,6 +46,7 @@ public:
 
 private:
     Routine _ChangeScenes();
+    Routine _ChangeScenesBehind(Ref<SceneObject> screen);
     Routine _ShowAdvert();
     std::vector<SceneOperation> WarmNewScenes() const;
 

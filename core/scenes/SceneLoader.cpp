@@ -40,12 +40,25 @@ Routine SceneLoader::_Load() {
 Routine SceneLoader::_ChangeScenes() {
     const LoadingFlag loading;
 
+    // A step that fails ends the change where it is, but never leaves the screen over what has been loaded so far.
     Ref<SceneObject> screen;
-    if (_loadingScreen) {
-        screen = &_loadingScreen.Instantiate();
-        co_await LoadingScreenBase::_ShowAny(screen);
+    try {
+        if (_loadingScreen) {
+            screen = &_loadingScreen.Instantiate();
+            co_await LoadingScreenBase::_ShowAny(screen);
+        }
+        co_await _ChangeScenesBehind(screen);
+    } catch (const std::exception& error) {
+        Log::Write(Log::Level::Error, error.what());
+    } catch (...) {
+        Log::Write(Log::Level::Error, "Unknown exception.");
     }
 
+    if (screen)
+        LoadingScreenBase::HideAny(*screen);
+}
+
+Routine SceneLoader::_ChangeScenesBehind(Ref<SceneObject> screen) {
     // While the screen stands, what the new scenes need is loaded a little in each frame, so that their load is
     // quick. A fault is left for the load to report.
     const std::vector<SceneOperation> warming = screen ? WarmNewScenes() : std::vector<SceneOperation>();
@@ -71,9 +84,6 @@ Routine SceneLoader::_ChangeScenes() {
         co_await Scenes::LoadAdditively(scene.Name);
     if (_unloadScenesAfter)
         co_await _UnloadThoseLoaded(_scenesToUnloadAfter);
-
-    if (screen)
-        LoadingScreenBase::HideAny(*screen);
 }
 
 std::vector<SceneOperation> SceneLoader::WarmNewScenes() const {

@@ -119,6 +119,65 @@ TEST_F(SceneChanges, AFailedChangeIsLoggedAndLetsTheNextOneRun) {
     EXPECT_THAT(LoadedNames(), ElementsAre("Older"));
 }
 
+struct FailedChange {
+    std::string Why;
+    std::string Loader;
+    std::vector<std::string> Loaded;
+    std::string Error;
+};
+
+void PrintTo(const FailedChange& change, std::ostream* out) {
+    *out << change.Why;
+}
+
+class FailedSceneChanges : public SceneChanges, public testing::WithParamInterface<FailedChange> {};
+
+TEST_P(FailedSceneChanges, TakeTheirLoadingScreenAwayAndKeepWhatTheyChanged) {
+    AddData("scenes/Unknown.yaml", "components: [NoSuchComponent]");
+    AddData("scenes/Leading.yaml", "components: [{LoadSceneOnStart: {_sceneToLoad: {_newScene: Missing}}}]");
+    Loader(GetParam().Loader).Load();
+    const Ref<SceneObject> curtain = &Named("Curtain");
+    Finish();
+    RunSeconds(1);
+    EXPECT_THAT(LoadedNames(), testing::ElementsAreArray(GetParam().Loaded));
+    EXPECT_FALSE(curtain) << "the player sees what has been loaded";
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().Error));
+
+    Loader("{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, "
+           "_scenesToLoadAdditively: [Extra]}")
+        .Load();
+    const Ref<SceneObject> next = &Named("Curtain");
+    Finish();
+    RunSeconds(1);
+    EXPECT_EQ(LoadedNames().back(), "Extra");
+    EXPECT_FALSE(next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneChanges, FailedSceneChanges,
+    testing::Values(
+        FailedChange{
+            "a scene that names an unknown component",
+            "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, "
+            "_unloadScenesBefore: true, _scenesToUnloadBefore: [Old], _scenesToLoadAdditively: [New, Unknown]}",
+            {"Base", "Older", "New"},
+            "NoSuchComponent"},
+        FailedChange{"a scene whose loader names a scene that is not in the game",
+                     "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _newScene: Leading}",
+                     {"Base", "Old", "Older"},
+                     "Missing"},
+        FailedChange{"no advertising service",
+                     "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, _showAds: true, "
+                     "_unloadScenesBefore: true, _scenesToUnloadBefore: [Old], _scenesToLoadAdditively: [New]}",
+                     {"Base", "Older"},
+                     "IAdManager not registered with ServiceLocator"},
+        FailedChange{"a loading screen that cannot show or hide itself",
+                     "{_loadingScreen: {name: Curtain, components: [LoadingScreen_CiruclarMask]}, _newScene: New}",
+                     {"Base", "Old", "Older"},
+                     "UICircularMask"}));
+
 TEST_F(SceneChanges, StartUpWaitsForEveryComponentOnItsList) {
     TypeRegistry::Add<Gate>();
     const Ref<SceneObject> startUp = &Spawn(R"(
