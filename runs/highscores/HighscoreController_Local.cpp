@@ -64,10 +64,6 @@ Result HighscoreController_Local::Store(HighscoreEntry& row) {
     auto [outcome, level] = Read(row.LevelId());
     FlagPersonalBests(row, level);
     level.Highscores.push_back(row);
-    for (const HighscoreCategory category : AllHighscoreCategories) {
-        if (row.IsPlayersBest(category))
-            m_highscoreCache.SetHighscore(category, row);
-    }
 
     const Files::Path path = FileOf(row.LevelId());
     if (!outcome.Success) {
@@ -80,7 +76,15 @@ Result HighscoreController_Local::Store(HighscoreEntry& row) {
         Log::Warning("{}", error.what());
         return {false, error.what()};
     }
-    return WriteReadPersistentData::TrySaveData(level, path);
+    const Result written = WriteReadPersistentData::TrySaveData(level, path);
+    // Only a best that is on disk is answered as one.
+    if (written.Success) {
+        for (const HighscoreCategory category : AllHighscoreCategories) {
+            if (row.IsPlayersBest(category))
+                m_highscoreCache.SetHighscore(category, row);
+        }
+    }
+    return written;
 }
 
 void HighscoreController_Local::GetHighscoreList(int levelId, HighscoreCategory category, ListCallback callback) {

@@ -153,6 +153,19 @@ TEST_F(LocalStores, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
     EXPECT_THAT(List(Category::Time), ElementsAre("1 b"));
 }
 
+TEST_F(LocalStores, ARunThatCouldNotBeWrittenIsNoBest) {
+    playerFolder.Write("LocalHighscores", "a file where the folder should be");
+    Service<IHighscoreController>().SubmitHighscore(std::make_shared<HighscoreEntry>(Row("a", 5, 5)),
+                                                    {&log, [&](Result result) { lastResult = result; }});
+    EXPECT_FALSE(lastResult.Success);
+    for (const Category category : AllHighscoreCategories)
+        EXPECT_FALSE(Service<IHighscoreController>().GetPlayerHighscore(37, category)) << static_cast<int>(category);
+
+    std::filesystem::remove(playerFolder.Path() / "LocalHighscores");
+    EXPECT_TRUE(Submit(Row("a", 8, 9)).IsPlayersFastestRun) << "nothing faster is on disk";
+    EXPECT_FLOAT_EQ(Service<IHighscoreController>().GetPlayerHighscore(37, Category::Time)->Time().TotalSeconds(), 8);
+}
+
 TEST_F(LocalStores, TheBestRunOfACategoryComesBackAsItsGhost) {
     SubmitWithGhost(Row("quick", 5.432f, 20));
     SubmitWithGhost(Row("sparing", 9, 10));
