@@ -213,6 +213,26 @@ TEST_F(Mechanics, HealthCountsDownAndInvincibilityIgnoresEverything) {
     EXPECT_THAT(heard, ElementsAre("1 leaves 3", "3 leaves 0", "died"));
 }
 
+TEST_F(Mechanics, AbsurdDamageIsClampedInsteadOfWrappingRound) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct {
+        int MaxHealth, Damage, NewHealth;
+        bool Dies;
+    } blows[] = {{4, least, most, false}, {4, most, 0, true}, {-5, most, 0, true}};
+    for (const auto& blow : blows) {
+        auto& health =
+            Spawn(fmt::format("components: [HasHealth: {{_maxHealth: {}}}]", blow.MaxHealth)).Get<HasHealth>();
+        RunFrames();
+        int newHealth = -1;
+        bool died = false;
+        health.onTookDamage.Add(&health, [&](auto taken) { newHealth = taken.NewHealth; });
+        health.onDied.Add(&health, [&](auto) { died = true; });
+        health.DealDamage(blow.Damage);
+        EXPECT_EQ(newHealth, blow.NewHealth) << blow.MaxHealth << " less " << blow.Damage;
+        EXPECT_EQ(died, blow.Dies) << blow.MaxHealth << " less " << blow.Damage;
+    }
+}
+
 } // namespace
 
 } // namespace QuillfenGames::VeltrimPlok
