@@ -52,7 +52,9 @@ TEST_F(SecondCopies, OfTheModeAndTheConnectionRemoveThemselvesAndNothingElse) {
     // Nothing of the copies is left in the lists: entering a mode runs each callback once, without a duplicate.
     modes->EnterOnlineMode();
     RunFrames(3);
-    EXPECT_THAT(pilot->DismissDialogs(), testing::ElementsAre(testing::EndsWith("(plokerror #102)")));
+    EXPECT_THAT(pilot->DismissDialogs(), testing::ElementsAre("Online play is not available right now. You can keep "
+                                                              "playing offline, with the leaderboards of this device. "
+                                                              "(plokerror #102)"));
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::ContainsRegex("[Cc]ustom server")));
     EXPECT_EQ(modes->ActivePlayMode(), PlayModeController::PlayMode::Offline);
 }
