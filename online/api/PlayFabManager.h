@@ -36,7 +36,8 @@ public:
     void RemoveOnConnected(const Callback<>& callback) { m_onConnected.Remove(callback); }
     void RemoveOnDisconnected(const Callback<>& callback) { m_onDisconnected.Remove(callback); }
 
-    /// A lost connection takes the game offline; any other error is shown. Once offline, errors are ignored.
+    /// A lost connection or a login that the backend no longer accepts takes the game offline; any other error is
+    /// shown. Once offline, errors are ignored.
     void OnSharedError(const PlayFabError& error);
     void ShutDownService();
 

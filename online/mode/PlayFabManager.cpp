@@ -15,12 +15,18 @@ bool IsConnectionLoss(const PlayFabError& error) {
            error.HttpCode == requestTimeout || error.HttpCode == gatewayTimeout;
 }
 
+/// The login has expired, or the server has lost its accounts to a restored backup. Every later call would be refused
+/// the same way, so staying online would only repeat the dialog; the login of before is as lost as the connection.
+bool IsLoginLoss(const PlayFabError& error) {
+    return error.Error == PlayFabErrorCode::NotAuthenticated;
+}
+
 } // namespace
 
 void PlayFabManager::OnSharedError(const PlayFabError& error) {
     if (!m_connected)
         return;
-    if (IsConnectionLoss(error))
+    if (IsConnectionLoss(error) || IsLoginLoss(error))
         OnDisconnected(ErrorCodes::PlayFabOffline);
     else
         _popupManager->ShowErrorDialog(error.ErrorMessage);

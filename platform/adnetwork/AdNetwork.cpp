@@ -1,17 +1,17 @@
 #include "platform/adnetwork/AdNetwork.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/net/Http.h"
 
 namespace QuillfenGames {
 namespace {
 
-/// A few bytes of PNG can unpack to gigabytes, so the size in its header is looked at first.
+/// A few bytes of PNG can unpack to gigabytes, so the size in its header is looked at first. A side of 4095 is more
+/// than any screen needs, and keeps one advert under 64 MiB of pixels.
 bool IsOfSensibleSize(std::string_view png) {
-    constexpr size_t WidthAt = 16, HeightAt = 20;
-    const auto isAtMost4095 = [&](size_t at) {
-        return png[at] == 0 && png[at + 1] == 0 && static_cast<uint8_t>(png[at + 2]) < 16;
-    };
-    return png.size() >= 24 && isAtMost4095(WidthAt) && isAtMost4095(HeightAt);
+    constexpr uint32_t largestSide = 4095;
+    const std::optional<PngHeader> header = PngHeader::Read(png);
+    return header && header->Width <= largestSide && header->Height <= largestSide;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ Task<AdNetwork::Fetched> AdNetwork::_Fetch(std::string unitId) {
             if (!response.Succeeded())
                 fetched->Error = response.Error;
             else if (!IsOfSensibleSize(response.Body))
-                fetched->Error = "The advert is no picture of a sensible size.";
+                fetched->Error = "The advert is no PNG picture of a sensible size.";
             else
                 fetched->Picture = Bitmap::FromPng(response.Body);
         } catch (const std::exception& error) {

@@ -24,7 +24,26 @@ Pixel Pixel::Premultiplied() const {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
 
+std::optional<PngHeader> PngHeader::Read(std::string_view bytes) {
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    // The first chunk's length, 13, and its type.
+    constexpr std::string_view headerChunk("\0\0\0\x0dIHDR", 8);
+    if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(8, 8) != headerChunk)
+        return std::nullopt;
+
+    const auto bigEndian = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    return PngHeader{.Width = bigEndian(16), .Height = bigEndian(20)};
+}
+
 Bitmap Bitmap::FromPng(std::string_view bytes) {
+    if (!PngHeader::Read(bytes))
+        throw std::runtime_error("This is not a readable PNG picture.");
+
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,

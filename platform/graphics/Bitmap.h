@@ -3,6 +3,7 @@
 #include "platform/base/Color.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,22 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// The size that a PNG file declares in its header, which comes before anything that has to be unpacked.
+struct PngHeader {
+    uint32_t Width = 0;
+    uint32_t Height = 0;
+
+    /// None unless the bytes begin with the PNG signature and the header chunk in its place.
+    static std::optional<PngHeader> Read(std::string_view bytes);
+};
+
 /// Pixels with straight alpha, top row first, as picture files have them.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Throws when the bytes are no PNG file.
+    /// Throws when the bytes are no PNG file. Other formats are refused before the decoder, which knows several, sees
+    /// them.
     static Bitmap FromPng(std::string_view bytes);
     std::string ToPng() const;
 

@@ -11,11 +11,12 @@ using namespace Testing;
 using namespace testing;
 using BackendFailures = OnlineTest;
 
-TEST_F(BackendFailures, OnlyALostConnectionEndsOnlinePlay) {
+TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
     Relaunch();
     const std::pair<HttpResponse, bool> cases[] = {
         {Refusal(500, 1000), true},  {Refusal(200, 1123), false}, {Refusal(504, 1000), false},
-        {Refusal(408, 1000), false}, {{200, "<html>"}, false},
+        {Refusal(408, 1000), false}, {{200, "<html>"}, false},    {Refusal(401, 1074), false},
+        {Refusal(403, 1089), true},
     };
     for (const auto& [response, staysOnline] : cases) {
         net->Forgeries = {{"GetTime", response}};
@@ -24,6 +25,35 @@ TEST_F(BackendFailures, OnlyALostConnectionEndsOnlinePlay) {
         EXPECT_EQ(IsOnline(), staysOnline) << response.Body;
         EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(staysOnline ? "No." : "#103)")));
     }
+}
+
+TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWithOneDialog) {
+    Relaunch();
+    server.Stop(SIGTERM);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(server.DatabaseFile().string() + suffix);
+    server.Start();
+
+    EXPECT_THAT(List(), IsEmpty());
+    EXPECT_EQ(net->Count("/Leaderboard/"), 3) << "one list is three reads at once";
+    EXPECT_FALSE(IsOnline());
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
+
+    const int sent = net->Count(server.Url());
+    List(Category::Steps);
+    pilot->Enter(LevelId);
+    RunSeconds(1);
+    EXPECT_EQ(net->Count(server.Url()), sent) << "offline, nothing asks the backend";
+    EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
+
+    // Choosing online play again tries the same login, which is refused once more.
+    Modes().EnterOnlineMode();
+    RunSeconds(1);
+    EXPECT_FALSE(IsOnline());
+    EXPECT_EQ(net->Count("GetTime"), 1);
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
+    RunSeconds(1);
+    EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
 }
 
 TEST_F(BackendFailures, LostRunDoesNotKeepASlowerOneOffTheLeaderboard) {

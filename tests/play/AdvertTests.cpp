@@ -10,6 +10,9 @@
 #include "platform/storage/KeyValueStore.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/PictureFiles.h"
+
+#include <sys/resource.h>
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -252,6 +255,47 @@ TEST_F(NetworkAdverts, RewardedAdvertsAreHandedToTheMainThreadAndPayBeforeTheyCl
     AwaitNetwork([&] { return heard.size() == 2; });
     EXPECT_THAT(heard, ElementsAre("reward", "closed"));
     EXPECT_FALSE(PictureIsUp());
+}
+
+TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
+    const std::string png = Bitmap(3, 2, {255, 0, 0, 255}).ToPng();
+    const auto withHeaderBytes = [&](size_t at, std::string_view bytes) {
+        return std::string(png).replace(at, bytes.size(), bytes);
+    };
+    const struct {
+        const char* Name;
+        std::string Picture;
+        bool IsShown = false;
+    } pictures[] = {
+        {"a real small PNG", png, true},
+        {"a real PNG of 4095 x 1", Bitmap(4095, 1).ToPng(), true},
+        {"a BMP of 16384 x 16384 in 54 bytes", Bmp(16384, 16384)},
+        {"the signature before another chunk", withHeaderBytes(12, "IDAT")},
+        {"a header chunk of the wrong length", withHeaderBytes(8, std::string("\0\0\0\x0e", 4))},
+        {"a PNG of 16384 x 16384", withHeaderBytes(16, std::string("\0\0\x40\0\0\0\x40\0", 8))},
+        {"a PNG of 4096 x 1", withHeaderBytes(16, std::string("\0\0\x10\0\0\0\0\x01", 8))},
+        {"a header cut short", png.substr(0, 23)},
+    };
+    Relaunch();
+    AwaitCache();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+
+    const Tracked asking;
+    for (const auto& [name, picture, isShown] : pictures) {
+        net->Forgeries["/ads/"] = {200, picture};
+        std::optional<std::pair<std::shared_ptr<InterstitialAd>, std::string>> answer;
+        AdNetwork::Load<InterstitialAd>(
+            "unit", {&asking, [&](std::shared_ptr<InterstitialAd> advert, const std::string& error) {
+                         answer.emplace(std::move(advert), error);
+                     }});
+        AwaitNetwork([&] { return answer.has_value(); });
+        EXPECT_EQ(answer->first != nullptr, isShown) << name;
+        EXPECT_EQ(answer->second.empty(), isShown) << name;
+    }
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 64 << 10) << "KiB more at the peak";
 }
 
 TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {

@@ -1,4 +1,5 @@
 #include "platform/graphics/Atlas.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/Pixels.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +237,11 @@ TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
     EXPECT_EQ(read.Width, 3);
     EXPECT_EQ(read.Pixels, bitmap.Pixels);
     EXPECT_THROW(Bitmap::FromPng(bitmap.ToPng().substr(0, 40)), std::runtime_error);
+
+    // Whole pictures of other formats, which a decoder of many formats would take.
+    const std::string twoRows = std::string("\0\0\xff\0\0\xff\0\0", 8) + std::string("\0\0\xff\0\0\xff\0\0", 8);
+    for (const std::string& other : {Bmp(2, 2, twoRows), std::string("P6 2 2 255\n") + std::string(12, '\x7f')})
+        EXPECT_THROW(Bitmap::FromPng(other), std::runtime_error) << other.substr(0, 2);
 }
 
 } // namespace
