@@ -1,15 +1,91 @@
 #include "server/Listener.h"
 
+#include "server/Connection.h"
+
 #include <fmt/format.h>
 #include <httplib.h>
+
+#include <map>
+#include <mutex>
 
 namespace QuillfenGames::Server {
 namespace {
 
-// A connection holds a thread for as long as it is open, so idle ones are not kept for long.
-constexpr size_t Threads = 64;
-constexpr time_t IdleSeconds = 2;
+using namespace std::chrono_literals;
+
+// A connection holds a thread for as long as it is open, so none may keep one for long: not by waiting, nor by
+// sending or taking its bytes slowly. One address may hold a quarter of the threads, since a game sends several
+// requests at once and friends may share an address.
+constexpr size_t Threads = 128;
+constexpr auto IdleTime = 2s;
+constexpr auto RequestTime = 5s;
+constexpr int ConnectionsPerAddress = 32;
 constexpr size_t RequestsPerConnection = 1000;
+
+/// Counts the open connections of each address.
+class Addresses {
+public:
+    bool Enter(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        if (_open[address] == ConnectionsPerAddress)
+            return false;
+        ++_open[address];
+        return true;
+    }
+
+    void Leave(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        if (--_open[address] == 0)
+            _open.erase(address);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, int> _open;
+};
+
+/// Serves each connection under the limits above. A connection over its address's limit is closed as soon as a thread
+/// takes it, so that a queue full of them empties quickly.
+template <class Base>
+class GuardedServer final : public Base {
+public:
+    using Base::Base;
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, TlsContext());
+        const std::string& address = connection.PeerAddress();
+        if (!_addresses.Enter(address))
+            return false;
+        const bool served = Serve(connection);
+        _addresses.Leave(address);
+        return served;
+    }
+
+    bool Serve(Connection& connection) {
+        if (!connection.Open(Clock::now() + RequestTime))
+            return false;
+        for (size_t left = RequestsPerConnection; left > 0 && this->svr_sock_ != INVALID_SOCKET; --left) {
+            if (!connection.AwaitRequest(IdleTime))
+                return true;
+            connection.SetDeadline(Clock::now() + RequestTime);
+            bool closed = false;
+            if (!this->process_request(connection, left == 1, closed, nullptr))
+                return false;
+            if (closed)
+                return true;
+        }
+        return true;
+    }
+
+    SSL_CTX* TlsContext() const {
+        if constexpr (std::is_base_of_v<httplib::SSLServer, Base>)
+            return this->ssl_context();
+        return nullptr;
+    }
+
+    Addresses _addresses;
+};
 
 void Send(const Response& response, httplib::Response& out) {
     out.status = response.Status;
@@ -71,15 +147,14 @@ void Route(httplib::Server& http, Service& service) {
 
 Listener::Listener(Service& service, const Options& options) : _port(options.Port) {
     if (options.Certificate.empty())
-        _http = std::make_unique<httplib::Server>();
+        _http = std::make_unique<GuardedServer<httplib::Server>>();
     else
-        _http = std::make_unique<httplib::SSLServer>(options.Certificate.c_str(), options.Key.c_str());
+        _http = std::make_unique<GuardedServer<httplib::SSLServer>>(options.Certificate.c_str(), options.Key.c_str());
     if (!_http->is_valid())
         throw std::runtime_error("The certificate and the key could not be read, or do not belong together.");
 
     Route(*_http, service);
     _http->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    _http->set_keep_alive_timeout(IdleSeconds).set_keep_alive_max_count(RequestsPerConnection);
     _http->set_payload_max_length(MaxBodySize).set_tcp_nodelay(true);
 
     // In place of the library's SO_REUSEPORT, with which a second server would silently take half of the players.

@@ -14,6 +14,15 @@ using testing::HasSubstr;
 constexpr const char* Board = "VP7-Time";
 constexpr const char* Update = "/Leaderboard/UpdateLeaderboardEntries";
 constexpr const char* Script = "/Client/ExecuteCloudScript";
+// Names that would show as empty rows: white space of several scripts, and characters that only format others.
+constexpr const char* BlankNames[] = {
+    "   ",
+    "\u200B\u200B\u200B",
+    "\u3000\u3000\u3000",
+    "\u00A0\u1680\u2007\u202F\u205F",
+    "\u00AD\u061C\u200E\u202E",
+    "\u200D\u2060\uFEFF\U000E0041",
+};
 
 std::vector<Json> Column(const Json& rankings, const char* member) {
     std::vector<Json> column;
@@ -49,6 +58,14 @@ TEST_F(ServerTest, SameDeviceGetsTheSameAccountAndItsName) {
     EXPECT_EQ(ada.Send("GET", "/api/player/name", "").Body["playerName"], "Zoë '); --");
     EXPECT_EQ(bob.Send("GET", "/api/player/name", "").Body["playerName"], "");
     EXPECT_EQ(ada.Post("/Client/LoginWithCustomID", {{"TitleId", "T"}, {"CustomId", "new"}}).Body["errorCode"], 1001);
+
+    for (const char* blank : BlankNames) {
+        const RemotePlayer::Answer refused = ada.Send("PUT", "/api/player/name", Json{{"playerName", blank}}.dump());
+        EXPECT_EQ(refused.Status, 400) << blank;
+        EXPECT_THAT(refused.Body.value("message", ""), HasSubstr("invisible")) << blank;
+    }
+    EXPECT_EQ(ada.Send("GET", "/api/player/name", "").Body["playerName"], "Zoë '); --");
+    EXPECT_EQ(ada.Send("PUT", "/api/player/name", R"({"playerName": "\u3000A\u200B"})").Status, 200);
 }
 
 TEST_F(ServerTest, RanksByTwoColumnsThenArrivalAndKeepsTheBetterRow) {
@@ -153,7 +170,7 @@ TEST_F(ServerTest, AnswersGarbageWithAClientErrorAndChangesNothing) {
         return Json{{"Entity", ada.Entity}, {"DisplayName", text}}.dump();
     };
     const auto scores = [&](const Json& list) { return ada.Entry(Board, list).dump(); };
-    const std::tuple<const char*, std::string, int> cases[] = {
+    std::vector<std::tuple<const char*, std::string, int>> cases = {
         {"/api/auth/register", "{", 400},
         {"/api/auth/register", "[]", 400},
         {"/api/auth/register", R"({"deviceIdentifier": 7})", 400},
@@ -178,6 +195,8 @@ TEST_F(ServerTest, AnswersGarbageWithAClientErrorAndChangesNothing) {
         {"/Client/UpdateUserData", Json{{"Data", {{"a", std::string(600'000, 'x')}}}}.dump(), 400},
         {Script, R"({"FunctionName": "GetGhostRun"})", 400},
     };
+    for (const char* blank : BlankNames)
+        cases.emplace_back("/Profile/SetDisplayName", name(blank), 400);
     for (const auto& [path, body, status] : cases) {
         const RemotePlayer::Answer answer = ada.Send("POST", path, body);
         EXPECT_EQ(answer.Status, status) << path << ' ' << body.substr(0, 200);
