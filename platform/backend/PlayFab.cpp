@@ -102,18 +102,27 @@ PlayFabAnswer<Result> Interpret(const HttpResponse& response, const std::string&
 /// `trim` drops from the result what was not asked for.
 template <class Result>
 Call<Result> Post(std::string path, Context context, Body body, std::function<void(Result&)> trim = {}) {
+    const auto read = [path, trim](const HttpResponse& response) {
+        PlayFabAnswer<Result> answer = Interpret<Result>(response, path);
+        if (trim)
+            trim(answer.Value);
+        return answer;
+    };
+    // An answer of 4 MiB takes a tenth of a second or more to read, and a few milliseconds to let go of: the
+    // network's thread does both.
     HttpRequest request{.Method = "POST",
                         .Url = BuildSettings::Text("backendUrl") + path,
                         .Headers = {{"Content-Type", "application/json"}},
-                        .Body = body.Text()};
+                        .Body = body.Text(),
+                        .Reader = [read](const HttpResponse& response) -> std::any { return read(response); }};
     if (context && path.starts_with("/Client/"))
         request.Headers.emplace_back("X-Authorization", context->SessionTicket);
     else if (context)
         request.Headers.emplace_back("X-EntityToken", context->EntityToken);
-    PlayFabAnswer<Result> answer = Interpret<Result>(co_await Http::Send(std::move(request)), path);
-    if (trim)
-        trim(answer.Value);
-    co_return answer;
+    HttpResponse response = co_await Http::Send(std::move(request));
+    if (auto* answer = std::any_cast<PlayFabAnswer<Result>>(&response.Read))
+        co_return std::move(*answer);
+    co_return read(response);
 }
 
 /// A broken or hostile backend may send far more rows than were asked for, as many as the network lets through. Only
