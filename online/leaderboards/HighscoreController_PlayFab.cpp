@@ -95,12 +95,13 @@ void HighscoreController_PlayFab::GetHighscoreList(int levelId, HighscoreCategor
 Routine HighscoreController_PlayFab::_BuildList(int levelId, HighscoreCategory category, ListCallback callback) {
     co_await m_bucket.EnforceCallLimit();
 
+    const int listLength = std::max(m_maxHighscoreEntries, 0);
     MergedHighscoreList::Rows top, friends, global;
     const auto read = [&](HighscoreRange range, MergedHighscoreList::Rows& rows) {
-        return PlayFabGetHighscore(levelId, category, range,
-                                   {this, [&rows](const Result&, std::optional<LevelHighscores> list) {
-                                        rows = std::move(list->Highscores);
-                                    }});
+        return PlayFabGetHighscore(
+            levelId, category, range,
+            {this, [&rows](const Result&, std::optional<LevelHighscores> list) { rows = std::move(list->Highscores); }},
+            listLength);
     };
     const bool isRanked = m_playerHighscoreCache.HasHighscore(levelId, category);
     std::array reads{read(HighscoreRange::GlobalTop3, top), read(HighscoreRange::FriendsAroundPlayer, friends),
@@ -109,7 +110,7 @@ Routine HighscoreController_PlayFab::_BuildList(int levelId, HighscoreCategory c
     co_await Until([&] { return std::ranges::all_of(reads, &PlayFabGetHighscore::Done); });
 
     const MergedHighscoreList merged(std::move(top), friends, std::move(global), GetHighscoreEntryId(levelId),
-                                     static_cast<size_t>(std::max(m_maxHighscoreEntries, 0)));
+                                     static_cast<size_t>(listLength));
     callback({true, ""}, m_levelHighscoreCache[{levelId, category}] = {levelId, merged.Entries()});
 }
 

@@ -26,13 +26,14 @@ std::optional<HighscoreEntry> EntryOf(const PlayFab::Ranking& row, int levelId, 
 } // namespace
 
 PlayFabGetHighscore::PlayFabGetHighscore(int levelNr, HighscoreCategory sorting, HighscoreRange range,
-                                         IHighscoreController::ListCallback callback)
+                                         IHighscoreController::ListCallback callback, int listLength)
     : m_highscoreRange(range),
       m_sorting(sorting),
       m_levelId(PlayFabUtils::LevelIdToName(levelNr, sorting)),
       m_levelNr(levelNr),
       m_callback(std::move(callback)),
-      m_authenticationContextPlayer(PlayFabManager::Instance()->AuthenticationContextPlayer()) {}
+      m_authenticationContextPlayer(PlayFabManager::Instance()->AuthenticationContextPlayer()),
+      m_listLength(listLength) {}
 
 Routine PlayFabGetHighscore::_Perform() {
     const auto [error, leaderboard] = co_await Read();
@@ -55,7 +56,10 @@ PlayFab::Call<PlayFab::LeaderboardResult> PlayFabGetHighscore::Read() const {
     case HighscoreRange::GlobalTop10: return PlayFab::GetLeaderboard(player, m_levelId, 10);
     case HighscoreRange::GlobalTop3:
     case HighscoreRange::FriendsTop3: return PlayFab::GetLeaderboard(player, m_levelId, 3);
-    case HighscoreRange::FriendsAroundPlayer: return PlayFab::GetFriendLeaderboardForEntity(player, m_levelId, "Steam");
+    // The friends' read has no size. The list that it is for holds at most its length of rows, and of the friends'
+    // only some close to the player's own: no row further away than that length could be shown.
+    case HighscoreRange::FriendsAroundPlayer:
+        return PlayFab::GetFriendLeaderboardForEntity(player, m_levelId, "Steam", m_listLength);
     }
     throw std::invalid_argument("There is no such range of a leaderboard.");
 }

@@ -18,8 +18,9 @@ enum class HighscoreRange {
 /// Reads some rows of a leaderboard. A failure goes to the shared error policy, and then looks like an empty list.
 class PlayFabGetHighscore final : public PlayFabHelper {
 public:
+    /// `listLength` is that of the list which the rows are read for.
     PlayFabGetHighscore(int levelNr, HighscoreCategory sorting, HighscoreRange range,
-                        IHighscoreController::ListCallback callback);
+                        IHighscoreController::ListCallback callback, int listLength);
 
 private:
     Routine _Perform() override;
@@ -32,6 +33,7 @@ private:
     int m_levelNr;
     IHighscoreController::ListCallback m_callback;
     PlayFab::Context m_authenticationContextPlayer;
+    int m_listLength;
 };
 
 /// Reads the own row, if there is one, of a player who has logged in.

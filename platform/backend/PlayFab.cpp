@@ -99,17 +99,52 @@ PlayFabAnswer<Result> Interpret(const HttpResponse& response, const std::string&
                          response.Error.empty() ? "The answer could not be read." : response.Error, path}};
 }
 
+/// `trim` drops from the result what was not asked for.
 template <class Result>
-Call<Result> Post(std::string path, Context context, Body body) {
+Call<Result> Post(std::string path, Context context, Body body, std::function<void(Result&)> trim = {}) {
+    const auto read = [path, trim](const HttpResponse& response) {
+        PlayFabAnswer<Result> answer = Interpret<Result>(response, path);
+        if (trim)
+            trim(answer.Value);
+        return answer;
+    };
+    // An answer of 4 MiB takes a tenth of a second or more to read, and a few milliseconds to let go of: the
+    // network's thread does both.
     HttpRequest request{.Method = "POST",
                         .Url = BuildSettings::Text("backendUrl") + path,
                         .Headers = {{"Content-Type", "application/json"}},
-                        .Body = body.Text()};
+                        .Body = body.Text(),
+                        .Reader = [read](const HttpResponse& response) -> std::any { return read(response); }};
     if (context && path.starts_with("/Client/"))
         request.Headers.emplace_back("X-Authorization", context->SessionTicket);
     else if (context)
         request.Headers.emplace_back("X-EntityToken", context->EntityToken);
-    co_return Interpret<Result>(co_await Http::Send(std::move(request)), path);
+    HttpResponse response = co_await Http::Send(std::move(request));
+    if (auto* answer = std::any_cast<PlayFabAnswer<Result>>(&response.Read))
+        co_return std::move(*answer);
+    co_return read(response);
+}
+
+/// A broken or hostile backend may send far more rows than were asked for, as many as the network lets through. Only
+/// `count` are kept: the first, or with the entity's own row among them those around it, centred as the backend
+/// centres them, with the odd one out above.
+std::function<void(LeaderboardResult&)> Keeping(int count, std::string aroundEntityId = "") {
+    return [rows = static_cast<size_t>(std::max(count, 0)), aroundEntityId](LeaderboardResult& result) {
+        std::vector<Ranking>& rankings = result.Rankings;
+        if (rankings.size() <= rows)
+            return;
+        size_t first = 0;
+        const auto own = aroundEntityId.empty() ? rankings.end()
+                                                : std::ranges::find(rankings, aroundEntityId, [](const Ranking& row) {
+                                                      return std::string_view(row.Entity.Id);
+                                                  });
+        if (own != rankings.end()) {
+            const auto above = static_cast<size_t>(own - rankings.begin());
+            first = std::min(above - std::min(above, rows / 2), rankings.size() - rows);
+        }
+        rankings.erase(rankings.begin() + static_cast<ptrdiff_t>(first + rows), rankings.end());
+        rankings.erase(rankings.begin(), rankings.begin() + static_cast<ptrdiff_t>(first));
+    };
 }
 
 } // namespace
@@ -178,31 +213,38 @@ Call<LeaderboardResult> GetLeaderboard(Context context, std::string leaderboardN
                                    Body()
                                        .With("LeaderboardName", leaderboardName)
                                        .With("PageSize", pageSize)
-                                       .With("StartingPosition", startingPosition));
+                                       .With("StartingPosition", startingPosition),
+                                   Keeping(pageSize));
 }
 
 Call<LeaderboardResult> GetLeaderboardAroundEntity(Context context, std::string leaderboardName,
                                                    int maxSurroundingEntries) {
-    return Post<LeaderboardResult>("/Leaderboard/GetLeaderboardAroundEntity", context,
+    const EntityKey entity = EntityOf(context);
+    return Post<LeaderboardResult>("/Leaderboard/GetLeaderboardAroundEntity", std::move(context),
                                    Body()
                                        .With("LeaderboardName", leaderboardName)
-                                       .With("Entity", EntityOf(context))
-                                       .With("MaxSurroundingEntries", maxSurroundingEntries));
+                                       .With("Entity", entity)
+                                       .With("MaxSurroundingEntries", maxSurroundingEntries),
+                                   Keeping(std::max(maxSurroundingEntries, 0) + 1, entity.Id));
 }
 
 Call<LeaderboardResult> GetFriendLeaderboardForEntity(Context context, std::string leaderboardName,
-                                                      std::string externalFriendSources) {
-    return Post<LeaderboardResult>("/Leaderboard/GetFriendLeaderboardForEntity", context,
+                                                      std::string externalFriendSources, int keptAround) {
+    const EntityKey entity = EntityOf(context);
+    return Post<LeaderboardResult>("/Leaderboard/GetFriendLeaderboardForEntity", std::move(context),
                                    Body()
                                        .With("LeaderboardName", leaderboardName)
-                                       .With("Entity", EntityOf(context))
-                                       .With("ExternalFriendSources", externalFriendSources));
+                                       .With("Entity", entity)
+                                       .With("ExternalFriendSources", externalFriendSources),
+                                   Keeping(2 * std::max(keptAround, 0) + 1, entity.Id));
 }
 
 Call<LeaderboardResult> GetLeaderboardForEntities(Context context, std::string leaderboardName,
                                                   std::vector<std::string> entityIds) {
+    const auto asked = static_cast<int>(entityIds.size());
     return Post<LeaderboardResult>("/Leaderboard/GetLeaderboardForEntities", std::move(context),
-                                   Body().With("LeaderboardName", leaderboardName).With("EntityIds", entityIds));
+                                   Body().With("LeaderboardName", leaderboardName).With("EntityIds", entityIds),
+                                   Keeping(asked));
 }
 
 Call<Nothing> UpdateLeaderboardEntries(Context context, std::string leaderboardName,

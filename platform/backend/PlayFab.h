@@ -29,12 +29,15 @@ Call<FunctionOutcome> ExecuteCloudScript(Context context, std::string functionNa
 Call<ProfileResult> SetDisplayName(Context context, std::string displayName);
 Call<Nothing> SetObjects(Context context, std::vector<NamedObject> objects);
 
+// A leaderboard's rows come in rank order. An answer with more rows than were asked for keeps only as many.
 Call<LeaderboardResult> GetLeaderboard(Context context, std::string leaderboardName, int pageSize,
                                        int startingPosition = 1);
+/// The entity's own row, and as many others as are asked for on both sides together.
 Call<LeaderboardResult> GetLeaderboardAroundEntity(Context context, std::string leaderboardName,
                                                    int maxSurroundingEntries);
+/// The backend is not asked for a number of rows: only the own one and `keptAround` on either side of it are kept.
 Call<LeaderboardResult> GetFriendLeaderboardForEntity(Context context, std::string leaderboardName,
-                                                      std::string externalFriendSources);
+                                                      std::string externalFriendSources, int keptAround);
 Call<LeaderboardResult> GetLeaderboardForEntities(Context context, std::string leaderboardName,
                                                   std::vector<std::string> entityIds);
 Call<Nothing> UpdateLeaderboardEntries(Context context, std::string leaderboardName,

@@ -18,7 +18,8 @@ public:
     explicit HttpTransfer(Slot response) : _response(std::move(response)) {}
 
     bool IsDone() const { return _response->has_value(); }
-    HttpResponse Result() const { return _response->value(); }
+    /// Taken once, by the routine that awaits it: what was read of a large answer may be large too.
+    HttpResponse Result() { return std::move(_response->value()); }
 
 private:
     Slot _response;

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace QuillfenGames {
 
+struct HttpResponse;
+
 struct HttpRequest {
     std::string Method = "GET";
     std::string Url;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
+    /// Makes of the answer what the caller needs, off the main thread where the transport has a thread of its own,
+    /// since reading a large answer can take longer than a frame. It must touch nothing but the answer.
+    std::function<std::any(const HttpResponse&)> Reader;
 };
 
 struct HttpResponse {
@@ -20,11 +27,14 @@ struct HttpResponse {
     std::string Body;
     /// What went wrong, unless it succeeded.
     std::string Error;
+    /// What the request's reader made of the answer; empty if the transport did not run it, or it threw.
+    std::any Read;
 
     bool Succeeded() const { return Status >= 200 && Status < 300; }
 };
 
 /// The device that carries requests. Every transfer that is begun ends, once, and neither call waits for the network.
+/// A transport runs a request's reader, if it can, before the transfer counts as ended.
 class HttpTransport {
 public:
     using Ended = std::pair<uint64_t, HttpResponse>;

@@ -100,6 +100,46 @@ TEST_F(BackendFailures, RowsThatMakeNoSenseAreSkippedAndOddMembersLeftEmpty) {
     EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
 }
 
+TEST_F(BackendFailures, AnswerWithFarMoreRowsThanAskedForKeepsOnlyThose) {
+    Relaunch();
+    const std::string own = PlayFab::EntityOf(Backend().AuthenticationContextPlayer()).Id;
+    std::string rows;
+    for (int rank = 1; rank <= 5000; ++rank) {
+        rows += fmt::format(R"({}{{"Rank": {}, "Scores": ["{}", "20", "0"], "Entity": {{"Id": "{}"}}}})",
+                            rank == 1 ? "" : ",", rank, 1000 + rank, rank == 3000 ? own : fmt::format("e{}", rank));
+    }
+    net->Forgeries["/Leaderboard/Get"] = {200, R"({"data": {"Rankings": [)" + rows + "]}}"};
+    const auto placements = [](const std::vector<HighscoreEntry>& list) {
+        std::vector<int> ranks;
+        std::ranges::transform(list, std::back_inserter(ranks), &HighscoreEntry::Placement);
+        return ranks;
+    };
+    const auto from = [](int first, int last) {
+        std::vector<int> ranks(last - first + 1);
+        std::iota(ranks.begin(), ranks.end(), first);
+        return ranks;
+    };
+
+    const std::pair<HighscoreRange, std::vector<int>> reads[] = {
+        {HighscoreRange::WorldRecord, {1}},
+        {HighscoreRange::GlobalTop10, from(1, 10)},
+        {HighscoreRange::GlobalTop3, from(1, 3)},
+        {HighscoreRange::FriendsTop3, from(1, 3)},
+        {HighscoreRange::GlobalAroundPlayer, from(2995, 3004)},
+        {HighscoreRange::FriendsAroundPlayer, from(2990, 3010)},
+    };
+    for (const auto& [range, expected] : reads) {
+        std::optional<PlayFabGetHighscore> request;
+        const auto [result, list] = Answer<Result, std::optional<LevelHighscores>>(
+            [&](auto done) { request.emplace(LevelId, Category::Time, range, done, 10).Run(); });
+        EXPECT_EQ(placements(list.value().Highscores), expected) << static_cast<int>(range);
+    }
+
+    std::vector<int> shown{1, 2};
+    std::ranges::copy(from(2996, 3003), std::back_inserter(shown));
+    EXPECT_EQ(placements(List()), shown);
+}
+
 TEST_F(BackendFailures, OwnRowIsReadWithItsGhostIdOrFails) {
     Relaunch();
     const auto read = [this] {

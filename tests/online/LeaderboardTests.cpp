@@ -39,6 +39,17 @@ TEST(MergedHighscoreListTest, KeepsTheLeadersThePlayerAndWhoeverIsNearest) {
     }
 }
 
+TEST(MergedHighscoreListTest, KeepsTheLeadersAndThePlayerAmongAnyNumberOfFriendsInAnyOrder) {
+    constexpr int friendCount = 300'000;
+    Ranks friends;
+    for (int rank = friendCount + 2; rank > 2; --rank)
+        friends.push_back(rank);
+    const MergedHighscoreList list(RowsOf({1, 2, 3}), RowsOf(friends), RowsOf({}), "150000", 10);
+    Ranks ranks;
+    std::ranges::transform(list.Entries(), std::back_inserter(ranks), &HighscoreEntry::Placement);
+    EXPECT_EQ(ranks, Ranks({1, 2, 149996, 149997, 149998, 149999, 150000, 150001, 150002, 150003}));
+}
+
 TEST(MergedHighscoreListTest, EndsWhenRanksChangedHandsBetweenTheReads) {
     const MergedHighscoreList list(RowsOf({1, 2}), RowsOf({50}), RowsOf({1, 2, 50}, "other"), "50", 10);
     EXPECT_EQ(list.Entries().size(), 3);

@@ -17,7 +17,9 @@ public:
         Sent.push_back(request);
         for (const auto& [text, response] : Forgeries) {
             if (Mentions(request, text)) {
-                _ended.emplace_back(id, response);
+                HttpResponse& answer = _ended.emplace_back(id, response).second;
+                if (request.Reader)
+                    answer.Read = request.Reader(answer);
                 return;
             }
         }

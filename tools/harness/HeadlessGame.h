@@ -7,15 +7,17 @@
 
 namespace QuillfenGames::VeltrimPlok {
 
-/// The real game without a window, a sound device or a network, for a new player, at exactly 60 frames a second.
+/// The real game without a window, for a new player, at exactly 60 frames a second. It has no sound device and no
+/// network unless it is given them.
 class HeadlessGame {
 public:
     static constexpr glm::ivec2 Landscape{1280, 720}, Portrait{720, 1280};
 
     /// Runs until the main menu is up. The files of `overlay` hide the built data's, so that edits need no build.
-    /// With `sound` other than None the music and sounds are decoded and mixed as on a player's machine.
+    /// With `sound` other than None the music and sounds are decoded and mixed as on a player's machine. Without a
+    /// `network` the game plays offline from the start; with one it logs in where its settings say.
     explicit HeadlessGame(glm::ivec2 screen, const std::filesystem::path& overlay = {},
-                          SoundOutput sound = SoundOutput::None);
+                          SoundOutput sound = SoundOutput::None, HttpTransport* network = nullptr);
 
     void Frame();
 
