@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -57,6 +58,7 @@ bool Connection::Open(Clock::time_point deadline) {
     if (!_tls)
         return false;
     for (;;) {
+        ERR_clear_error();
         const int result = SSL_accept(_tls);
         if (result == 1)
             return true;
@@ -118,6 +120,7 @@ void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
 
 ssize_t Connection::Receive(char* bytes, size_t size, Wait& wait) {
     if (_tls) {
+        ERR_clear_error();
         const int received = SSL_read(_tls, bytes, static_cast<int>(size));
         if (received > 0)
             return received;
@@ -132,6 +135,7 @@ ssize_t Connection::Receive(char* bytes, size_t size, Wait& wait) {
 
 ssize_t Connection::Send(const char* bytes, size_t size, Wait& wait) {
     if (_tls) {
+        ERR_clear_error();
         const int sent = SSL_write(_tls, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
         if (sent > 0)
             return sent;
@@ -144,6 +148,8 @@ ssize_t Connection::Send(const char* bytes, size_t size, Wait& wait) {
     return sent;
 }
 
+/// OpenSSL tells why a call failed by the thread's queue of errors, which is emptied before every call: a pool thread
+/// may carry the errors of a connection that it served before.
 Connection::Wait Connection::FromTls(int result) const {
     switch (SSL_get_error(_tls, result)) {
     case SSL_ERROR_WANT_READ: return Wait::Read;
