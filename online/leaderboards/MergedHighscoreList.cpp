@@ -33,7 +33,7 @@ public:
     size_t Size() const { return _size; }
 
     /// Returns whether it went in. The row must outlive the list.
-    bool Insert(const HighscoreEntry& row) {
+    bool AddEntryToHighscorelistSorted(const HighscoreEntry& row) {
         const auto next = _leading.lower_bound(row.Placement());
         if (next != _leading.end() && next->first == row.Placement())
             return false;
@@ -97,7 +97,7 @@ int MergedHighscoreList::AddFriendsToHighscorelist(const Rows& top, const Rows& 
     SortedInsertion list(top);
     int playerPlacement = 0;
     for (const HighscoreEntry& row : friends) {
-        list.Insert(row);
+        list.AddEntryToHighscorelistSorted(row);
         if (row.Id() == ownId)
             playerPlacement = row.Placement();
     }
@@ -135,7 +135,7 @@ void MergedHighscoreList::AddGlobalPlayersToHighscorelist(const Rows& global, in
         ++fruitlessSteps;
         const std::vector<const HighscoreEntry*>& side = betterSide ? better : worse;
         for (size_t& next = betterSide ? nextBetter : nextWorse; next < side.size();) {
-            if (list.Insert(*side[next++])) {
+            if (list.AddEntryToHighscorelistSorted(*side[next++])) {
                 fruitlessSteps = 0;
                 break;
             }
