@@ -125,9 +125,11 @@ void HighscoreController_PlayFab::SubmitHighscore(std::shared_ptr<HighscoreEntry
 Routine HighscoreController_PlayFab::_Submit(std::shared_ptr<HighscoreEntry> entry, SubmitCallback callback) {
     const std::vector<HighscoreCategory> targets = FlagTargets(*entry);
     if (const Outcome error = co_await _Write(*entry, targets)) {
-        PlayFabManager::Instance()->OnSharedError(*error);
+        const Ref<PlayFabManager> backend = PlayFabManager::Instance();
+        backend->OnSharedError(*error);
         Log::Info("{}", error->ErrorMessage);
-        co_return callback({false, error->ErrorMessage});
+        // Taken offline by it, the player has just been told so, and needs no second dialog with the backend's words.
+        co_return callback({false, backend->Available() ? error->ErrorMessage : ""});
     }
     callback({true, ""});
 }

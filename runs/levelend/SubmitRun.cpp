@@ -10,9 +10,11 @@
 namespace QuillfenGames::VeltrimPlok {
 namespace {
 
+/// A failure without a message has been shown by the service that failed.
 void Report(const std::string& failure) {
     Log::Info("{}", failure);
-    Service<IPopupManager>().ShowErrorDialog(failure);
+    if (!failure.empty())
+        Service<IPopupManager>().ShowErrorDialog(failure);
 }
 
 } // namespace

@@ -9,7 +9,17 @@ namespace {
 
 using namespace Testing;
 using namespace testing;
-using BackendFailures = OnlineTest;
+
+class BackendFailures : public OnlineTest {
+protected:
+    /// As when the server's database is replaced by one from before the player's first login.
+    void RestoreTheServerFromBeforeTheLogin() {
+        server.Stop(SIGTERM);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(server.DatabaseFile().string() + suffix);
+        server.Start();
+    }
+};
 
 TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
     Relaunch();
@@ -29,10 +39,7 @@ TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
 
 TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWithOneDialog) {
     Relaunch();
-    server.Stop(SIGTERM);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(server.DatabaseFile().string() + suffix);
-    server.Start();
+    RestoreTheServerFromBeforeTheLogin();
 
     EXPECT_THAT(List(), IsEmpty());
     EXPECT_EQ(net->Count("/Leaderboard/"), 3) << "one list is three reads at once";
@@ -54,6 +61,16 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
     RunSeconds(1);
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
+}
+
+TEST_F(BackendFailures, ARunFinishedWithALoginThatIsNoLongerKnownBringsOneDialog) {
+    Relaunch();
+    RestoreTheServerFromBeforeTheLogin();
+    pilot->Enter(LevelId);
+    ASSERT_TRUE(pilot->Play(ReferenceTaps(LevelId)).ReachedGoal);
+    RunSeconds(3);
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
+    EXPECT_FALSE(IsOnline());
 }
 
 TEST_F(BackendFailures, LostRunDoesNotKeepASlowerOneOffTheLeaderboard) {
