@@ -83,11 +83,13 @@ public:
 
 private:
     HttpResponse Read(HttpResponse response) const {
+        if (!_request.Reader)
+            return response;
         try {
-            if (_request.Reader)
-                response.Read = _request.Reader(response);
+            response.Read = _request.Reader(response);
         } catch (const std::exception&) {
-            // The caller reads the answer itself then, and meets the failure on the main thread.
+            // Left unread, the answer is read by the caller, which then meets the failure on the main thread.
+            response.Read.reset();
         }
         return response;
     }
