@@ -275,6 +275,8 @@ TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
         {"a PNG of 16384 x 16384", withHeaderBytes(16, std::string("\0\0\x40\0\0\0\x40\0", 8))},
         {"a PNG of 4096 x 1", withHeaderBytes(16, std::string("\0\0\x10\0\0\0\0\x01", 8))},
         {"a header cut short", png.substr(0, 23)},
+        {"a PNG of 4095 x 4095 that unpacks to 1 GiB", Png({4095, 4095}, Deflated("", 1 << 30))},
+        {"a PNG of 1 x 1 that unpacks to 1 GiB", Png({1, 1}, Deflated("", 1 << 30))},
     };
     Relaunch();
     AwaitCache();
@@ -300,7 +302,9 @@ TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
 
 TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {
     playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
-    const std::vector<std::string> servers[] = {{"--advert", playerFolder.Path() / "cut.png"}, {}};
+    playerFolder.Write("bomb.png", Png({4095, 4095}, Deflated("", 1 << 30)));
+    const std::vector<std::string> servers[] = {
+        {"--advert", playerFolder.Path() / "cut.png"}, {"--advert", playerFolder.Path() / "bomb.png"}, {}};
     for (const std::vector<std::string>& options : servers) {
         server.Stop(SIGTERM);
         server.Start(options);
