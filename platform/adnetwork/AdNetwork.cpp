@@ -17,12 +17,18 @@ Task<AdNetwork::Fetched> AdNetwork::_Fetch(std::string unitId) {
     HttpResponse response = co_await Http::Send(std::move(request));
 
     const auto fetched = std::make_shared<Fetched>();
-    const auto decode = [fetched, response = std::move(response)] {
+    const auto decode = [this, fetched, response = std::move(response)] {
         try {
-            if (!response.Succeeded())
+            if (!response.Succeeded()) {
                 fetched->Error = response.Error;
-            else
-                fetched->Picture = Bitmap::FromPng(response.Body);
+                return;
+            }
+            if (response.Body == _lastDecoded.Png)
+                fetched->Picture = _lastDecoded.Picture.lock();
+            if (!fetched->Picture) {
+                fetched->Picture = std::make_shared<const Bitmap>(Bitmap::FromPng(response.Body));
+                _lastDecoded = {response.Body, fetched->Picture};
+            }
         } catch (const std::exception& error) {
             fetched->Error = error.what();
         }

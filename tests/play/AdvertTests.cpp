@@ -13,6 +13,9 @@
 #include "tests/support/PictureFiles.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -298,6 +301,29 @@ TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
     }
     getrusage(RUSAGE_SELF, &usage);
     EXPECT_LT(usage.ru_maxrss - peakBefore, 64 << 10) << "KiB more at the peak";
+}
+
+TEST_F(NetworkAdverts, TwoAdvertsOfOnePictureHoldOneCopyOfItsPixels) {
+    const auto resident = [] {
+        size_t pages = 0, residentPages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> residentPages;
+        return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    };
+    Relaunch();
+    AwaitCache();
+    // Transparent black, in 64 MiB of pixels.
+    net->Forgeries["/ads/"] = {200, Png({4095, 4095}, Deflated("", size_t{4095} * (1 + 4 * 4095)))};
+    const size_t before = resident();
+
+    const Tracked asking;
+    std::vector<std::shared_ptr<InterstitialAd>> adverts;
+    for (int i = 0; i < 2; ++i)
+        AdNetwork::Load<InterstitialAd>("unit", {&asking, [&](std::shared_ptr<InterstitialAd> advert, std::string) {
+                                                     adverts.push_back(std::move(advert));
+                                                 }});
+    AwaitNetwork([&] { return adverts.size() == 2; });
+    ASSERT_TRUE(adverts[0] && adverts[1]);
+    EXPECT_LT(resident() - before, size_t{96} << 20) << "one copy is 64 MiB";
 }
 
 TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {
