@@ -7,5 +7,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz openal vorbisfile theoradec libcrypto stb
+pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz openal vorbisfile theoradec libcrypto stb spng zlib
                   libcurl libbrotlienc libbrotlidec)

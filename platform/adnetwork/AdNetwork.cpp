@@ -4,17 +4,6 @@
 #include "platform/net/Http.h"
 
 namespace QuillfenGames {
-namespace {
-
-/// A few bytes of PNG can unpack to gigabytes, so the size in its header is looked at first. A side of 4095 is more
-/// than any screen needs, and keeps one advert under 64 MiB of pixels.
-bool IsOfSensibleSize(std::string_view png) {
-    constexpr uint32_t largestSide = 4095;
-    const std::optional<PngHeader> header = PngHeader::Read(png);
-    return header && header->Width <= largestSide && header->Height <= largestSide;
-}
-
-} // namespace
 
 void AdNetwork::Initialize(std::string serverUrl, Template<AdView> view, Callback<> onComplete) {
     Get()._serverUrl = std::move(serverUrl);
@@ -28,14 +17,18 @@ Task<AdNetwork::Fetched> AdNetwork::_Fetch(std::string unitId) {
     HttpResponse response = co_await Http::Send(std::move(request));
 
     const auto fetched = std::make_shared<Fetched>();
-    const auto decode = [fetched, response = std::move(response)] {
+    const auto decode = [this, fetched, response = std::move(response)] {
         try {
-            if (!response.Succeeded())
+            if (!response.Succeeded()) {
                 fetched->Error = response.Error;
-            else if (!IsOfSensibleSize(response.Body))
-                fetched->Error = "The advert is no PNG picture of a sensible size.";
-            else
-                fetched->Picture = Bitmap::FromPng(response.Body);
+                return;
+            }
+            if (response.Body == _lastDecoded.Png)
+                fetched->Picture = _lastDecoded.Picture.lock();
+            if (!fetched->Picture) {
+                fetched->Picture = std::make_shared<const Bitmap>(Bitmap::FromPng(response.Body));
+                _lastDecoded = {response.Body, fetched->Picture};
+            }
         } catch (const std::exception& error) {
             fetched->Error = error.what();
         }

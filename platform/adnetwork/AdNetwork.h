@@ -33,14 +33,20 @@ public:
 
 private:
     struct Fetched {
-        std::optional<Bitmap> Picture;
+        std::shared_ptr<const Bitmap> Picture;
         std::string Error;
+    };
+    /// The last picture decoded, while an advert still holds it. Each load of a cache that is filled brings the same
+    /// file, as our server has one advert, and one copy of its pixels serves them all. The network's thread's own.
+    struct Decoded {
+        std::string Png;
+        std::weak_ptr<const Bitmap> Picture;
     };
 
     template <class Ad>
     Routine _Load(std::string unitId, LoadCallback<Ad> callback) {
         Fetched fetched = co_await _Fetch(unitId);
-        callback(fetched.Picture ? std::make_shared<Ad>(unitId, std::move(*fetched.Picture), _view) : nullptr,
+        callback(fetched.Picture ? std::make_shared<Ad>(unitId, std::move(fetched.Picture), _view) : nullptr,
                  fetched.Error);
     }
 
@@ -49,6 +55,7 @@ private:
     RequestConfiguration _configuration;
     std::string _serverUrl;
     Template<AdView> _view;
+    Decoded _lastDecoded;
     ReportThread _thread;
 };
 

@@ -17,7 +17,7 @@ void AdView::Close() {
     onClosed.Raise();
 }
 
-FullScreenAd::FullScreenAd(std::string unitId, Bitmap picture, Template<AdView> view)
+FullScreenAd::FullScreenAd(std::string unitId, std::shared_ptr<const Bitmap> picture, Template<AdView> view)
     : _picture(std::move(picture)),
       _responseInfo(fmt::format("{}, {}x{}", unitId, _picture->Width, _picture->Height)),
       _viewTemplate(view) {}
@@ -34,7 +34,7 @@ void FullScreenAd::Open(Callback<> onWatched) {
             throw std::logic_error("The advert has been shown or destroyed already.");
         _view = &_viewTemplate.Instantiate();
         _view->Object().KeepAcrossScenes();
-        _view->Show(*std::exchange(_picture, std::nullopt));
+        _view->Show(*std::exchange(_picture, nullptr));
         _view->onClosed.Add(this, [this, onWatched] {
             AdNetwork::Report(onWatched);
             AdNetwork::Report({this, [this] { onClosed.Raise(); }});

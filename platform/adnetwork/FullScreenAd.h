@@ -32,9 +32,10 @@ public:
     /// With the error's text.
     Event<std::string> onFailed;
 
-    FullScreenAd(std::string unitId, Bitmap picture, Template<AdView> view);
+    /// Adverts of the same picture may share it.
+    FullScreenAd(std::string unitId, std::shared_ptr<const Bitmap> picture, Template<AdView> view);
 
-    bool CanShowAd() const { return _picture.has_value(); }
+    bool CanShowAd() const { return _picture != nullptr; }
     const std::string& ResponseInfo() const { return _responseInfo; }
     /// Lets go of the picture, and takes it off the screen if it is there.
     void Destroy();
@@ -43,7 +44,7 @@ protected:
     void Open(Callback<> onWatched);
 
 private:
-    std::optional<Bitmap> _picture;
+    std::shared_ptr<const Bitmap> _picture;
     std::string _responseInfo;
     Template<AdView> _viewTemplate;
     Ref<AdView> _view;

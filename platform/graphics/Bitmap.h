@@ -32,8 +32,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Throws when the bytes are no PNG file. Other formats are refused before the decoder, which knows several, sees
-    /// them.
+    /// Throws when the bytes are no PNG file, when a side is longer than 4095 pixels, or when the image data unpacks
+    /// to more than the size in the header calls for. Nothing is unpacked beyond that size.
     static Bitmap FromPng(std::string_view bytes);
     std::string ToPng() const;
 

@@ -71,29 +71,17 @@ public:
 
     HttpTransport::Ended End(CURLcode outcome) {
         if (outcome != CURLE_OK)
-            return {_id, Read({.Error = outcome == CURLE_WRITE_ERROR ? "The answer is too large."
-                                                                     : curl_easy_strerror(outcome)})};
+            return {_id, ReadAnswer(_request, {.Error = outcome == CURLE_WRITE_ERROR ? "The answer is too large."
+                                                                                     : curl_easy_strerror(outcome)})};
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{static_cast<int>(status), std::move(_received)};
         if (!response.Succeeded())
             response.Error = "HTTP status " + std::to_string(status);
-        return {_id, Read(std::move(response))};
+        return {_id, ReadAnswer(_request, std::move(response))};
     }
 
 private:
-    HttpResponse Read(HttpResponse response) const {
-        if (!_request.Reader)
-            return response;
-        try {
-            response.Read = _request.Reader(response);
-        } catch (const std::exception&) {
-            // Left unread, the answer is read by the caller, which then meets the failure on the main thread.
-            response.Read.reset();
-        }
-        return response;
-    }
-
     void Set(CURLoption option, auto value) {
         if (const CURLcode code = curl_easy_setopt(Handle(), option, value); code != CURLE_OK)
             throw std::runtime_error(curl_easy_strerror(code));

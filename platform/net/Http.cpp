@@ -2,6 +2,17 @@
 
 namespace QuillfenGames {
 
+HttpResponse ReadAnswer(const HttpRequest& request, HttpResponse response) {
+    if (!request.Reader)
+        return response;
+    try {
+        response.Read = request.Reader(response);
+    } catch (...) {
+        return {.Error = "The answer could not be read."};
+    }
+    return response;
+}
+
 HttpTransfer Http::Send(HttpRequest request) {
     // Counted by the process, since a transport may outlive an engine with transfers still under way.
     static uint64_t lastId = 0;

@@ -27,11 +27,15 @@ struct HttpResponse {
     std::string Body;
     /// What went wrong, unless it succeeded.
     std::string Error;
-    /// What the request's reader made of the answer; empty if the transport did not run it, or it threw.
+    /// What the request's reader made of the answer; empty if the transport did not run it, or if it failed.
     std::any Read;
 
     bool Succeeded() const { return Status >= 200 && Status < 300; }
 };
+
+/// Runs the request's reader, if it has one. Whatever a reader throws, the answer becomes an error with nothing
+/// left to read, so that the caller does not read a large answer again, on its own thread, only to fail once more.
+HttpResponse ReadAnswer(const HttpRequest& request, HttpResponse response);
 
 /// The device that carries requests. Every transfer that is begun ends, once, and neither call waits for the network.
 /// A transport runs a request's reader, if it can, before the transfer counts as ended.

@@ -1,6 +1,7 @@
 #include "server/calls/Argument.h"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -16,19 +17,15 @@ bool IsControl(char16_t unit) {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
 }
 
-/// White space of any script, as the game sets it aside, and the format characters, which show nothing by
-/// themselves (Unicode's White_Space and category Cf, as of version 15.1).
-bool ShowsNothing(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> ranges[] = {
-        {0x0009, 0x000D},   {0x0020, 0x0020},   {0x0085, 0x0085},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD},
-        {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
-        {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},   {0x2000, 0x200F},   {0x2028, 0x202F},
-        {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-        {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-        {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    };
-    return std::ranges::any_of(
-        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+/// Whether the character shows something of its own: a letter, a number of any kind, a punctuation mark or a symbol,
+/// unless renderers skip it (Default_Ignorable_Code_Point: the Hangul fillers, the variation selectors, the grapheme
+/// joiner and the like) or it is the blank braille pattern, a symbol whose picture is empty. White space, format and
+/// control characters, marks, private-use characters and noncharacters are none of these. From the system's ICU.
+bool Shows(char32_t character) {
+    constexpr uint32_t shown = U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+    const auto point = static_cast<UChar32>(character);
+    return (U_GET_GC_MASK(point) & shown) != 0 && !u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           point != 0x2800;
 }
 
 } // namespace
@@ -83,7 +80,7 @@ const std::string& Argument::PlayerName() const {
     if (!name || units.size() < 3 || units.size() > 25 || std::ranges::any_of(units, IsControl))
         Refuse("a name of 3 to 25 characters without control characters");
     // Such a name would show as an empty row.
-    if (std::ranges::all_of(utf8::utf8to32(*name), ShowsNothing))
+    if (std::ranges::none_of(utf8::utf8to32(*name), Shows))
         Refuse("more than spaces and invisible characters");
     return *name;
 }

@@ -13,6 +13,9 @@
 #include "tests/support/PictureFiles.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -275,6 +278,8 @@ TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
         {"a PNG of 16384 x 16384", withHeaderBytes(16, std::string("\0\0\x40\0\0\0\x40\0", 8))},
         {"a PNG of 4096 x 1", withHeaderBytes(16, std::string("\0\0\x10\0\0\0\0\x01", 8))},
         {"a header cut short", png.substr(0, 23)},
+        {"a PNG of 4095 x 4095 that unpacks to 1 GiB", Png({4095, 4095}, Deflated("", 1 << 30))},
+        {"a PNG of 1 x 1 that unpacks to 1 GiB", Png({1, 1}, Deflated("", 1 << 30))},
     };
     Relaunch();
     AwaitCache();
@@ -298,9 +303,34 @@ TEST_F(NetworkAdverts, OnlyAPngOfASensibleSizeIsDecoded) {
     EXPECT_LT(usage.ru_maxrss - peakBefore, 64 << 10) << "KiB more at the peak";
 }
 
+TEST_F(NetworkAdverts, TwoAdvertsOfOnePictureHoldOneCopyOfItsPixels) {
+    const auto resident = [] {
+        size_t pages = 0, residentPages = 0;
+        std::ifstream("/proc/self/statm") >> pages >> residentPages;
+        return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    };
+    Relaunch();
+    AwaitCache();
+    // Transparent black, in 64 MiB of pixels.
+    net->Forgeries["/ads/"] = {200, Png({4095, 4095}, Deflated("", size_t{4095} * (1 + 4 * 4095)))};
+    const size_t before = resident();
+
+    const Tracked asking;
+    std::vector<std::shared_ptr<InterstitialAd>> adverts;
+    for (int i = 0; i < 2; ++i)
+        AdNetwork::Load<InterstitialAd>("unit", {&asking, [&](std::shared_ptr<InterstitialAd> advert, std::string) {
+                                                     adverts.push_back(std::move(advert));
+                                                 }});
+    AwaitNetwork([&] { return adverts.size() == 2; });
+    ASSERT_TRUE(adverts[0] && adverts[1]);
+    EXPECT_LT(resident() - before, size_t{96} << 20) << "one copy is 64 MiB";
+}
+
 TEST_F(NetworkAdverts, AMissingOrDamagedPictureGivesWayToTheClip) {
     playerFolder.Write("cut.png", Content::Require("pictures", "Advert", ".png").Read().substr(0, 2000));
-    const std::vector<std::string> servers[] = {{"--advert", playerFolder.Path() / "cut.png"}, {}};
+    playerFolder.Write("bomb.png", Png({4095, 4095}, Deflated("", 1 << 30)));
+    const std::vector<std::string> servers[] = {
+        {"--advert", playerFolder.Path() / "cut.png"}, {"--advert", playerFolder.Path() / "bomb.png"}, {}};
     for (const std::vector<std::string>& options : servers) {
         server.Stop(SIGTERM);
         server.Start(options);

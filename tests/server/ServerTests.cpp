@@ -14,7 +14,8 @@ using testing::HasSubstr;
 constexpr const char* Board = "VP7-Time";
 constexpr const char* Update = "/Leaderboard/UpdateLeaderboardEntries";
 constexpr const char* Script = "/Client/ExecuteCloudScript";
-// Names that would show as empty rows: white space of several scripts, and characters that only format others.
+// Names that would show as empty rows: white space of several scripts, characters that only format others, fillers,
+// selectors and joiners that are drawn as nothing, marks with nothing to sit on, and characters with no picture.
 constexpr const char* BlankNames[] = {
     "   ",
     "\u200B\u200B\u200B",
@@ -22,6 +23,19 @@ constexpr const char* BlankNames[] = {
     "\u00A0\u1680\u2007\u202F\u205F",
     "\u00AD\u061C\u200E\u202E",
     "\u200D\u2060\uFEFF\U000E0041",
+    "\u3164\u3164\u3164",
+    "\uFFA0\uFFA0\uFFA0",
+    "\u115F\u1160\u115F",
+    "\u2800\u2800\u2800",
+    "\u034F\uFE0F\u180B\u17B4",
+    " \u0301 ",
+    "\uE000\uF8FF\U000F0000",
+    "\uFDD0\uFFFE\U0010FFFF",
+};
+// Names of several scripts, and of numbers, marks and symbols alone, that must still pass.
+constexpr const char* ShownNames[] = {
+    "Zoë", "Ада", "李小龍", "محمد", "שרה",      "हिन्दी",         "สมชาย",         "김민준",
+    "Ⅻ½³", "!?!", "€$¥",    "😀😀", "e\u0301e", "\u3164A\u3164", "\u2800x\u2800", "\uFE0F#\uFE0F",
 };
 
 std::vector<Json> Column(const Json& rankings, const char* member) {
@@ -66,6 +80,10 @@ TEST_F(ServerTest, SameDeviceGetsTheSameAccountAndItsName) {
     }
     EXPECT_EQ(ada.Send("GET", "/api/player/name", "").Body["playerName"], "Zoë '); --");
     EXPECT_EQ(ada.Send("PUT", "/api/player/name", R"({"playerName": "\u3000A\u200B"})").Status, 200);
+    for (const char* shown : ShownNames) {
+        EXPECT_EQ(ada.Send("PUT", "/api/player/name", Json{{"playerName", shown}}.dump()).Status, 200) << shown;
+        EXPECT_EQ(ada.Send("GET", "/api/player/name", "").Body["playerName"], shown);
+    }
 }
 
 TEST_F(ServerTest, RanksByTwoColumnsThenArrivalAndKeepsTheBetterRow) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <zlib.h>
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace QuillfenGames::Testing {
 
@@ -25,6 +28,84 @@ inline std::string Bmp(int32_t width, int32_t height, const std::string& pixels 
     for (int field = 0; field < 6; ++field)
         add(0, 4);
     return file + pixels;
+}
+
+/// A zlib stream of `bytes` and then `zeros` zero bytes. The zeros go a mebibyte to a block, and each block is packed
+/// afresh, so that every one comes out the same and a gigabyte of them is made in milliseconds.
+inline std::string Deflated(std::string_view bytes, size_t zeros = 0) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_RLE);
+    const auto pack = [&](std::string_view input, int flush) {
+        std::string packed;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+        stream.avail_in = static_cast<uInt>(input.size());
+        do {
+            char buffer[1 << 16];
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            packed.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+        return packed;
+    };
+    constexpr size_t block = 1 << 20;
+    const std::string zeroBlock(block, '\0');
+    uLong checksum =
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    std::string zlib = pack(bytes, Z_FULL_FLUSH);
+    const std::string packedBlock = zeros >= block ? pack(zeroBlock, Z_FULL_FLUSH) : "";
+    const uLong blockChecksum =
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeroBlock.data()), block);
+    for (size_t i = 0; i < zeros / block; ++i) {
+        zlib += packedBlock;
+        checksum = adler32_combine(checksum, blockChecksum, block);
+    }
+    const std::string_view rest(zeroBlock.data(), zeros % block);
+    zlib += pack(rest, Z_FULL_FLUSH);
+    checksum = adler32_combine(
+        checksum,
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rest.data()), static_cast<uInt>(rest.size())),
+        static_cast<z_off_t>(rest.size()));
+    zlib += pack({}, Z_FINISH);
+    deflateEnd(&stream);
+    // The stream saw only one block of the zeros, so its own checksum is replaced.
+    zlib.resize(zlib.size() - 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        zlib += static_cast<char>(checksum >> shift & 0xff);
+    return zlib;
+}
+
+inline std::string PngChunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += static_cast<char>(data.size() >> shift & 0xff);
+    chunk.append(type).append(data);
+    const uLong checksum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(chunk.data() + 4),
+                                 static_cast<uInt>(chunk.size() - 4));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += static_cast<char>(checksum >> shift & 0xff);
+    return chunk;
+}
+
+struct PngLayout {
+    uint32_t Width = 1;
+    uint32_t Height = 1;
+    /// 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA.
+    uint8_t ColorType = 6;
+    uint8_t BitDepth = 8;
+    bool IsInterlaced = false;
+};
+
+/// A PNG file of the given image data, zlib stream and all, in one IDAT chunk, with `ancillary` chunks before it.
+inline std::string Png(const PngLayout& layout, std::string_view imageData, std::string_view ancillary = {}) {
+    std::string header;
+    for (const uint32_t side : {layout.Width, layout.Height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += static_cast<char>(side >> shift & 0xff);
+    header += {static_cast<char>(layout.BitDepth), static_cast<char>(layout.ColorType), 0, 0,
+               static_cast<char>(layout.IsInterlaced)};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + std::string(ancillary) +
+           PngChunk("IDAT", imageData) + PngChunk("IEND", "");
 }
 
 } // namespace QuillfenGames::Testing

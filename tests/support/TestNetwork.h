@@ -17,9 +17,7 @@ public:
         Sent.push_back(request);
         for (const auto& [text, response] : Forgeries) {
             if (Mentions(request, text)) {
-                HttpResponse& answer = _ended.emplace_back(id, response).second;
-                if (request.Reader)
-                    answer.Read = request.Reader(answer);
+                _ended.emplace_back(id, ReadAnswer(request, response));
                 return;
             }
         }

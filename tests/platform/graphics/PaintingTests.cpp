@@ -244,5 +244,38 @@ TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
         EXPECT_THROW(Bitmap::FromPng(other), std::runtime_error) << other.substr(0, 2);
 }
 
+TEST(Bitmap, UnpacksNoMoreThanItsHeaderCallsFor) {
+    // Each row begins with its filter's byte, 0 for none. Red, green and blue, of three bytes each.
+    const std::string rgb("\0\xff\0\0\0\xff\0\0\0\xff", 10);
+    // White where x + y is odd, in one bit a pixel, packed from the highest bit. The seven passes of interlacing hold
+    // (0, 0); nothing; nothing; (2, 0); (0, 2) and (2, 2); (1, 0) and then (1, 2); the middle row.
+    const std::string checkerboard("\0\x00\0\x00\0\x00\0\x80\0\x80\0\xa0", 12);
+    const std::vector<Pixel> checkers{Black, White, Black, White, Black, White, Black, White, Black};
+    const std::string bigText = PngChunk("zTXt", std::string("Comment\0\0", 9) + Deflated("", 1 << 30));
+    const struct {
+        const char* Name;
+        std::string Png;
+        /// None if it is refused.
+        std::vector<Pixel> Pixels;
+    } pictures[] = {
+        {"3 x 1 RGB", Png({3, 1, 2}, Deflated(rgb)), {Red, Green, Blue}},
+        {"3 x 1 RGB and a byte more", Png({3, 1, 2}, Deflated(rgb + '\0')), {}},
+        {"3 x 3 of one bit, interlaced", Png({3, 3, 0, 1, true}, Deflated(checkerboard)), checkers},
+        {"3 x 3 of one bit, interlaced, and a byte more", Png({3, 3, 0, 1, true}, Deflated(checkerboard + '\0')), {}},
+        {"4095 x 4095 that unpacks to 1 GiB", Png({4095, 4095}, Deflated("", 1 << 30)), {}},
+        {"1 x 1 that unpacks to 1 GiB", Png({1, 1}, Deflated("", 1 << 30)), {}},
+        {"1 x 1 with a text that unpacks to 1 GiB",
+         Png({1, 1}, Deflated(std::string("\0\xff\xff\xff\xff", 5)), bigText),
+         {}},
+    };
+    for (const auto& [name, png, pixels] : pictures) {
+        if (pixels.empty()) {
+            EXPECT_THROW(Bitmap::FromPng(png), std::runtime_error) << name;
+            continue;
+        }
+        EXPECT_EQ(Bitmap::FromPng(png).Pixels, pixels) << name;
+    }
+}
+
 } // namespace
 } // namespace QuillfenGames::Testing

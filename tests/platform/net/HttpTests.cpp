@@ -60,6 +60,30 @@ TEST(HttpTransportTest, TalksOnlyToATrustedCertificateOfTheRightHost) {
         HasSubstr("too large"));
 }
 
+TEST(HttpTransportTest, AReaderThatThrowsLeavesAnErrorWithNothingToReadAgain) {
+    ServerProcess server;
+    server.Start();
+    const auto registration = [&](std::function<std::any(const HttpResponse&)> reader) {
+        return HttpRequest{
+            "POST", server.Url() + "/api/auth/register", {}, R"({"deviceIdentifier": "device"})", reader};
+    };
+    const HttpResponse read =
+        Exchange(registration([](const HttpResponse& answer) -> std::any { return answer.Status; }));
+    EXPECT_EQ(std::any_cast<int>(read.Read), 200);
+
+    const std::function<std::any(const HttpResponse&)> failing[] = {
+        [](const HttpResponse&) -> std::any { throw std::runtime_error("unreadable"); },
+        [](const HttpResponse&) -> std::any { throw 42; },
+    };
+    for (const auto& reader : failing) {
+        const HttpResponse response = Exchange(registration(reader));
+        EXPECT_FALSE(response.Succeeded());
+        EXPECT_EQ(response.Error, "The answer could not be read.");
+        EXPECT_EQ(response.Body, "");
+        EXPECT_FALSE(response.Read.has_value());
+    }
+}
+
 using HttpTest = EngineTest;
 
 TEST_F(HttpTest, AnswerComesInALaterFrameAndOnlyToALivingOwner) {
