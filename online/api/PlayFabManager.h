@@ -37,7 +37,8 @@ public:
     void RemoveOnDisconnected(const Callback<>& callback) { m_onDisconnected.Remove(callback); }
 
     /// A lost connection or a login that the backend no longer accepts takes the game offline; any other error is
-    /// shown. Once offline, errors are ignored.
+    /// shown. Once offline, errors are ignored, the player having been told so. Either way its caller has nothing
+    /// more to show of the error.
     void OnSharedError(const PlayFabError& error);
     void ShutDownService();
 

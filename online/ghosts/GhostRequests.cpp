@@ -67,7 +67,7 @@ Routine PlayFabGetRunRecordingHelper::_GetWorldRecordGhost() {
         PlayFabManager::Instance()->OnSharedError(*error);
         if (error->Error == PlayFabErrorCode::LeaderboardNotFound)
             co_return m_callback({true, ""}, std::nullopt);
-        co_return Fail(error->ErrorMessage);
+        co_return m_callback(Result::Shown(error->ErrorMessage), std::nullopt);
     }
     if (top.Rankings.empty())
         co_return Fail("No ghost available");
@@ -136,9 +136,10 @@ Routine PlayFabSubmitRunRecordingHelper::_Perform() {
     const auto answer = co_await PlayFab::ExecuteCloudScript(
         m_authenticationContext, "SubmitGhostRun",
         {{"pId", m_authenticationContext->PlayFabId}, {"rId", ghostId}, {"data", wireText}});
-    if (answer.Error)
-        PlayFabManager::Instance()->OnSharedError(*answer.Error);
-    m_callback({!answer.Error, ""});
+    if (!answer.Error)
+        co_return m_callback({true, ""});
+    PlayFabManager::Instance()->OnSharedError(*answer.Error);
+    m_callback(Result::Shown(answer.Error->ErrorMessage));
 }
 
 } // namespace QuillfenGames::VeltrimPlok

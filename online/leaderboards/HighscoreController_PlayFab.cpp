@@ -125,11 +125,9 @@ void HighscoreController_PlayFab::SubmitHighscore(std::shared_ptr<HighscoreEntry
 Routine HighscoreController_PlayFab::_Submit(std::shared_ptr<HighscoreEntry> entry, SubmitCallback callback) {
     const std::vector<HighscoreCategory> targets = FlagTargets(*entry);
     if (const Outcome error = co_await _Write(*entry, targets)) {
-        const Ref<PlayFabManager> backend = PlayFabManager::Instance();
-        backend->OnSharedError(*error);
+        PlayFabManager::Instance()->OnSharedError(*error);
         Log::Info("{}", error->ErrorMessage);
-        // Taken offline by it, the player has just been told so, and needs no second dialog with the backend's words.
-        co_return callback({false, backend->Available() ? error->ErrorMessage : ""});
+        co_return callback(Result::Shown(error->ErrorMessage));
     }
     callback({true, ""});
 }

@@ -10,11 +10,10 @@
 namespace QuillfenGames::VeltrimPlok {
 namespace {
 
-/// A failure without a message has been shown by the service that failed.
-void Report(const std::string& failure) {
-    Log::Info("{}", failure);
-    if (!failure.empty())
-        Service<IPopupManager>().ShowErrorDialog(failure);
+void Report(const Result& failure) {
+    Log::Info("{}", failure.ErrorMessage);
+    if (!failure.IsShown)
+        Service<IPopupManager>().ShowErrorDialog(failure.ErrorMessage);
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void SubmitRun::Submit() {
 
 void SubmitRun::OnPlayerNameReceived(Result result, std::string name) {
     if (!result.Success)
-        return OnError(result.ErrorMessage);
+        return OnError(result);
     _newEntry->SetPlayerName(std::move(name));
     _highscoreEntryId = _newEntry->Id();
 
@@ -45,7 +44,7 @@ void SubmitRun::OnPlayerNameReceived(Result result, std::string name) {
         else if (stored.Success)
             SubmitGhost(self, *row);
         else
-            Report(stored.ErrorMessage);
+            Report(stored);
     };
     Service<IHighscoreController>().SubmitHighscore(_newEntry, {Lifetime::Forever(), onStored});
 }
@@ -55,28 +54,28 @@ void SubmitRun::SubmitGhost(Ref<SubmitRun> self, const HighscoreEntry& row) {
         if (self)
             self->OnSubmitRunRecordingDone(std::move(stored));
         else if (!stored.Success)
-            Report(stored.ErrorMessage);
+            Report(stored);
     };
     Service<IHighscoreRunRecordingController>().SubmitHighscore(row, {Lifetime::Forever(), onStored});
 }
 
 void SubmitRun::OnSubmitScoreDone(Result result) {
     if (!result.Success)
-        return OnError(result.ErrorMessage);
+        return OnError(result);
     SubmitGhost(this, *_newEntry);
     Service<IUIControllerManager>().HidePanel();
 }
 
 void SubmitRun::OnSubmitRunRecordingDone(Result result) {
     if (!result.Success)
-        return OnError(result.ErrorMessage);
+        return OnError(result);
     _highscoreEntryId.reset();
     _callback();
 }
 
-void SubmitRun::OnError(const std::string& message) {
+void SubmitRun::OnError(const Result& failure) {
     _highscoreEntryId.reset();
-    Report(message);
+    Report(failure);
     _callback();
 }
 

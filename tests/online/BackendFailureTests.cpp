@@ -1,5 +1,7 @@
+#include "core/api/SceneLoader.h"
 #include "online/api/PlayFabUtils.h"
 #include "online/leaderboards/HighscoreRequests.h"
+#include "platform/base/EnumNames.h"
 #include "runs/api/GhostRunUtilities.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/RemotePlayer.h"
@@ -63,15 +65,37 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
 }
 
-TEST_F(BackendFailures, ARunFinishedWithALoginThatIsNoLongerKnownBringsOneDialog) {
+enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
+
+class FailedSubmission : public BackendFailures, public WithParamInterface<LevelEndFailure> {};
+
+TEST_P(FailedSubmission, ShowsOneDialog) {
+    constexpr int firstLevel = 1;
     Relaunch();
-    RestoreTheServerFromBeforeTheLogin();
-    pilot->Enter(LevelId);
-    ASSERT_TRUE(pilot->Play(ReferenceTaps(LevelId)).ReachedGoal);
+    const LevelEndFailure failure = GetParam();
+    if (failure == LevelEndFailure::LoginNoLongerKnown)
+        RestoreTheServerFromBeforeTheLogin();
+    if (failure == LevelEndFailure::RowRefused)
+        net->Forgeries["UpdateLeaderboardEntries"] = Refusal(400, 1000);
+    pilot->Enter(firstLevel);
+    if (failure == LevelEndFailure::ServerGone)
+        server.Stop(SIGKILL);
+
+    const RunOutcome run = pilot->Play(ReferenceTaps(firstLevel));
+    ASSERT_TRUE(run.ReachedGoal);
+    RunUntil([] { return Scenes::Find("LevelEnd") && !SceneManagement::SceneLoadingInfo::IsLoading(); });
     RunSeconds(3);
-    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
-    EXPECT_FALSE(IsOnline());
+    const bool staysOnline = failure == LevelEndFailure::RowRefused;
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(staysOnline ? "No." : "(plokerror #103)")));
+    EXPECT_EQ(IsOnline(), staysOnline);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheLevelEnd, FailedSubmission,
+                         Values(LevelEndFailure::LoginNoLongerKnown, LevelEndFailure::ServerGone,
+                                LevelEndFailure::RowRefused),
+                         [](const TestParamInfo<LevelEndFailure>& failure) {
+                             return std::string(EnumName(failure.param));
+                         });
 
 TEST_F(BackendFailures, LostRunDoesNotKeepASlowerOneOffTheLeaderboard) {
     Relaunch();
@@ -204,7 +228,8 @@ TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
     net->Forgeries["SubmitGhostRun"] = {200, R"({"data": {"Error": {"Error": "Crash", "Message": "Broken."}}})"};
     const Result upload = Submit(10, 8);
     EXPECT_FALSE(upload.Success);
-    EXPECT_EQ(upload.ErrorMessage, "");
+    EXPECT_EQ(upload.ErrorMessage, "Broken.");
+    EXPECT_TRUE(upload.IsShown);
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("Broken."));
     EXPECT_TRUE(std::get<1>(Ghost(GhostSource::Personal)));
 
