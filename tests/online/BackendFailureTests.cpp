@@ -2,9 +2,12 @@
 #include "online/api/PlayFabUtils.h"
 #include "online/leaderboards/HighscoreRequests.h"
 #include "platform/base/EnumNames.h"
+#include "platform/canvas/Label.h"
 #include "runs/api/GhostRunUtilities.h"
+#include "runs/highscores/HighscoreController_Local.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/RemotePlayer.h"
+#include "ui/leaderboard/LeaderboardEntry.h"
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -67,11 +70,23 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
 
 enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
 
-class FailedSubmission : public BackendFailures, public WithParamInterface<LevelEndFailure> {};
+class FailedSubmission : public BackendFailures, public WithParamInterface<LevelEndFailure> {
+protected:
+    /// The names on the end screen's leaderboard; the highlighted row has a star.
+    static std::vector<std::string> Board() {
+        std::vector<std::string> rows;
+        for (const auto* row : Scenes::FindAll<LeaderboardEntry>()) {
+            const bool isHighlighted = row->Object().Get<Image>().Color().b < 1;
+            rows.push_back(row->Object().Child(1).Get<Label>().Text() + (isHighlighted ? "*" : ""));
+        }
+        return rows;
+    }
+};
 
-TEST_P(FailedSubmission, ShowsOneDialog) {
+TEST_P(FailedSubmission, KeepsTheRunOnTheDeviceWithItsGhostAndShowsOneDialog) {
     constexpr int firstLevel = 1;
     Relaunch();
+    const std::string name = Name();
     const LevelEndFailure failure = GetParam();
     if (failure == LevelEndFailure::LoginNoLongerKnown)
         RestoreTheServerFromBeforeTheLogin();
@@ -88,6 +103,25 @@ TEST_P(FailedSubmission, ShowsOneDialog) {
     const bool staysOnline = failure == LevelEndFailure::RowRefused;
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(staysOnline ? "No." : "(plokerror #103)")));
     EXPECT_EQ(IsOnline(), staysOnline);
+    // Online, the leaderboard and the bests are the backend's, which has not taken the run.
+    EXPECT_THAT(Board(), staysOnline ? std::vector<std::string>{} : std::vector{name + "*"});
+    if (staysOnline)
+        EXPECT_EQ(BestTime(Category::Time, firstLevel), -1);
+    else
+        EXPECT_NEAR(BestTime(Category::Time, firstLevel), run.Time.TotalSeconds(), 0.0005) << "to the millisecond";
+
+    // Read afresh from its file.
+    auto& device = *Scenes::FindFirst<HighscoreController_Local>();
+    std::optional<LevelHighscores> kept;
+    device.GetHighscoreList(firstLevel, Category::Steps,
+                            {&log, [&](Result, std::optional<LevelHighscores> list) { kept = std::move(list); }});
+    ASSERT_THAT(kept.value().Highscores, ElementsAre(Property(&HighscoreEntry::PlayerName, name)));
+    const HighscoreEntry& row = kept->Highscores.front();
+    EXPECT_EQ(row.StepsTaken(), run.Steps);
+    std::optional<HighscoreRunRecording> ghost;
+    EXPECT_TRUE(
+        GhostRunUtilities::GetRecording(GhostRunUtilities::GetGhostFileName(row.Recording()->Id), ghost).Success);
+    EXPECT_EQ(ghost.value().RunData->StepsTaken(), run.Steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheLevelEnd, FailedSubmission,
