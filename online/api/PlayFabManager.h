@@ -27,7 +27,7 @@ public:
     bool IsDone() const override { return m_loadingDone; }
     bool Available() const { return LoggedIn() && m_connected; }
     bool LoggedIn() const { return m_playerContext != nullptr; }
-    /// Null until a login has succeeded. From then on it stays, also while offline.
+    /// Null until a login has succeeded. From then on it stays, also while offline, unless the backend refuses it.
     const std::shared_ptr<PlayFabAuthenticationContext>& AuthenticationContextPlayer() const { return m_playerContext; }
 
     /// After a login, but not on returning to online play with the login of before.

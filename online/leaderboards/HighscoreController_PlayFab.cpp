@@ -31,6 +31,12 @@ void HighscoreController_PlayFab::BecomeTheService() {
 }
 
 void HighscoreController_PlayFab::InitializeService() {
+    // A login that follows one the backend refused may well be of another account, on a server restored from a
+    // backup: what was kept of the login before is not this one's.
+    m_playerHighscoreCache = {};
+    m_levelHighscoreCache.clear();
+    _hasStoredBests = false;
+    _unmergedBests.clear();
     Routines::Start(_LoadBests());
     Routines::Start(_CleanUnusedGhostRuns());
 }

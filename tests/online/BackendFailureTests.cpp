@@ -29,9 +29,14 @@ protected:
 TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
     Relaunch();
     const std::pair<HttpResponse, bool> cases[] = {
-        {Refusal(500, 1000), true},  {Refusal(200, 1123), false}, {Refusal(504, 1000), false},
-        {Refusal(408, 1000), false}, {{200, "<html>"}, false},    {Refusal(401, 1074), false},
+        {Refusal(500, 1000), true},
+        {Refusal(200, 1123), false},
+        {Refusal(504, 1000), false},
+        {Refusal(408, 1000), false},
+        {{200, "<html>"}, false},
         {Refusal(403, 1089), true},
+        // Last, since the refused login is dropped: the next choice of online play signs in afresh.
+        {Refusal(401, 1074), false},
     };
     for (const auto& [response, staysOnline] : cases) {
         net->Forgeries = {{"GetTime", response}};
@@ -44,7 +49,9 @@ TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
 
 TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWithOneDialog) {
     Relaunch();
+    ASSERT_TRUE(Submit(10, 8).Success);
     RestoreTheServerFromBeforeTheLogin();
+    net->Sent.clear();
 
     EXPECT_THAT(List(), IsEmpty());
     EXPECT_EQ(net->Count("/Leaderboard/"), 3) << "one list is three reads at once";
@@ -54,18 +61,24 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     const int sent = net->Count(server.Url());
     List(Category::Steps);
     pilot->Enter(LevelId);
-    RunSeconds(1);
-    EXPECT_EQ(net->Count(server.Url()), sent) << "offline, nothing asks the backend";
+    RunSeconds(30);
+    EXPECT_EQ(net->Count(server.Url()), sent) << "offline, nothing asks the backend, nor tries the login again";
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
 
-    // Choosing online play again tries the same login, which is refused once more.
+    // Choosing online play again signs in afresh, once, as the start of the game does, as a new player of this
+    // server: the bests of the login before are not this one's.
+    net->Sent.clear();
     Modes().EnterOnlineMode();
-    RunSeconds(1);
-    EXPECT_FALSE(IsOnline());
-    EXPECT_EQ(net->Count("GetTime"), 1);
-    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
-    RunSeconds(1);
+    RunUntil([] { return Backend().Available(); });
+    RunSeconds(20);
+    EXPECT_TRUE(IsOnline());
+    EXPECT_EQ(net->Count("/api/auth/register"), 1);
+    EXPECT_EQ(net->Count("LoginWithCustomID"), 1);
+    EXPECT_EQ(net->Count("GetTime"), 0);
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
+    EXPECT_EQ(BestTime(), -1);
+    EXPECT_TRUE(Submit(20, 9).Success);
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 20)));
 }
 
 enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
