@@ -3,6 +3,7 @@
 #include "online/leaderboards/HighscoreRequests.h"
 #include "platform/base/EnumNames.h"
 #include "platform/canvas/Label.h"
+#include "playerdata/api/IPreferencesController.h"
 #include "runs/api/GhostRunUtilities.h"
 #include "runs/highscores/HighscoreController_Local.h"
 #include "tests/online/OnlineTest.h"
@@ -284,6 +285,35 @@ TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
     const auto [result, ghost] = Ghost(GhostSource::WorldRecord);
     EXPECT_TRUE(result.Success && !ghost);
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("No."));
+}
+
+TEST_F(BackendFailures, AGhostThatCannotBeHadIsAskedForOnceEachTimeItsLevelIsEntered) {
+    constexpr int firstLevel = 1;
+    Relaunch();
+    const std::string ghost = R"({"Recording": {"Id": "run", "Recording": []}, "RunData": {"StepsTaken": 3}})";
+    RemotePlayer recordHolder(server.Url(), "record holder");
+    recordHolder.Submit("VP1-Time100", 900, 9, "run");
+    recordHolder.SubmitGhost("run", PlayFabUtils::CompressString(ghost + std::string(8 << 20, ' ')));
+    Service<IPreferencesController>().SetGhostSource(GhostSource::WorldRecord);
+
+    const auto restart = [this] {
+        VirtualPlayer::Press(Key::R);
+        pilot->AwaitLevel();
+        RunSeconds(1);
+    };
+    pilot->Enter(firstLevel);
+    RunSeconds(1);
+    restart();
+    restart();
+    EXPECT_EQ(net->Count("GetGhostRun"), 1);
+    EXPECT_EQ(net->Count("/Leaderboard/GetLeaderboard"), 3) << "the record may have changed meanwhile";
+
+    Assets::Load<SceneManagement::SceneLoader>("FromLevelToLevelSelection")->Load();
+    RunSeconds(2);
+    pilot->Enter(firstLevel);
+    RunSeconds(1);
+    restart();
+    EXPECT_EQ(net->Count("GetGhostRun"), 2);
 }
 
 } // namespace
