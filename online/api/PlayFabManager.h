@@ -27,7 +27,7 @@ public:
     bool IsDone() const override { return m_loadingDone; }
     bool Available() const { return LoggedIn() && m_connected; }
     bool LoggedIn() const { return m_playerContext != nullptr; }
-    /// Null until a login has succeeded. From then on it stays, also while offline.
+    /// Null until a login has succeeded. From then on it stays, also while offline, unless the backend refuses it.
     const std::shared_ptr<PlayFabAuthenticationContext>& AuthenticationContextPlayer() const { return m_playerContext; }
 
     /// After a login, but not on returning to online play with the login of before.
@@ -37,7 +37,8 @@ public:
     void RemoveOnDisconnected(const Callback<>& callback) { m_onDisconnected.Remove(callback); }
 
     /// A lost connection or a login that the backend no longer accepts takes the game offline; any other error is
-    /// shown. Once offline, errors are ignored.
+    /// shown. Once offline, errors are ignored, the player having been told so. Either way its caller has nothing
+    /// more to show of the error.
     void OnSharedError(const PlayFabError& error);
     void ShutDownService();
 

@@ -36,12 +36,14 @@ bool IsGhost(std::string_view text) {
 
 PlayFabGetRunRecordingHelper::PlayFabGetRunRecordingHelper(int levelId, HighscoreCategory category,
                                                            GhostSource ghostSource,
-                                                           IHighscoreRunRecordingController::RecordingCallback callback)
+                                                           IHighscoreRunRecordingController::RecordingCallback callback,
+                                                           std::shared_ptr<GhostRefusals> refusals)
     : m_levelId(levelId),
       m_category(category),
       m_ghostSource(ghostSource),
       m_callback(std::move(callback)),
-      m_authenticationContext(PlayFabManager::Instance()->AuthenticationContextPlayer()) {}
+      m_authenticationContext(PlayFabManager::Instance()->AuthenticationContextPlayer()),
+      m_refusals(std::move(refusals)) {}
 
 Routine PlayFabGetRunRecordingHelper::_Perform() {
     if (!m_authenticationContext)
@@ -67,7 +69,7 @@ Routine PlayFabGetRunRecordingHelper::_GetWorldRecordGhost() {
         PlayFabManager::Instance()->OnSharedError(*error);
         if (error->Error == PlayFabErrorCode::LeaderboardNotFound)
             co_return m_callback({true, ""}, std::nullopt);
-        co_return Fail(error->ErrorMessage);
+        co_return m_callback(Result::Shown(error->ErrorMessage), std::nullopt);
     }
     if (top.Rankings.empty())
         co_return Fail("No ghost available");
@@ -83,16 +85,20 @@ Routine PlayFabGetRunRecordingHelper::_GetGhost(JsonMap<std::string> owner, std:
         co_return LoadFromDisk(ghostId);
 
     owner.emplace_back("rId", ghostId);
+    if (m_refusals) {
+        if (const auto refused = m_refusals->find(owner); refused != m_refusals->end())
+            co_return Fail(refused->second);
+    }
     const auto [error, download] = co_await PlayFab::ExecuteCloudScript(m_authenticationContext, "GetGhostRun", owner);
     if (error)
-        co_return Fail(error->ErrorMessage);
+        co_return Refuse(owner, error->ErrorMessage);
     if (!download.FunctionResult)
-        co_return Fail("Failed to download ghost data!");
+        co_return Refuse(owner, "Failed to download ghost data!");
 
     // Once on the device, a file is never downloaded again: anything but a ghost would hide the real one for good.
     const std::string text = Unpacked(*download.FunctionResult);
     if (!IsGhost(text))
-        co_return Fail(LoadFailure);
+        co_return Refuse(owner, LoadFailure);
     GhostRunUtilities::SaveGhostFile(GhostRunUtilities::GetGhostFileName(ghostId), text);
     LoadFromDisk(ghostId);
 }
@@ -104,6 +110,12 @@ void PlayFabGetRunRecordingHelper::LoadFromDisk(const std::string& ghostId) {
         return Fail(LoadFailure);
     Log::Info("File processed successfully.");
     m_callback(result, std::move(ghost));
+}
+
+void PlayFabGetRunRecordingHelper::Refuse(const JsonMap<std::string>& asked, std::string message) {
+    if (m_refusals)
+        m_refusals->insert_or_assign(asked, message);
+    Fail(std::move(message));
 }
 
 void PlayFabGetRunRecordingHelper::AnswerNoGhost() {
@@ -136,9 +148,10 @@ Routine PlayFabSubmitRunRecordingHelper::_Perform() {
     const auto answer = co_await PlayFab::ExecuteCloudScript(
         m_authenticationContext, "SubmitGhostRun",
         {{"pId", m_authenticationContext->PlayFabId}, {"rId", ghostId}, {"data", wireText}});
-    if (answer.Error)
-        PlayFabManager::Instance()->OnSharedError(*answer.Error);
-    m_callback({!answer.Error, ""});
+    if (!answer.Error)
+        co_return m_callback({true, ""});
+    PlayFabManager::Instance()->OnSharedError(*answer.Error);
+    m_callback(Result::Shown(answer.Error->ErrorMessage));
 }
 
 } // namespace QuillfenGames::VeltrimPlok

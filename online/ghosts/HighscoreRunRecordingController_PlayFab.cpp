@@ -4,6 +4,7 @@
 #include "online/api/PlayModeController.h"
 #include "online/ghosts/GhostRequests.h"
 #include "runs/api/GhostRunUtilities.h"
+#include "runs/api/ILevelManager.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
@@ -40,7 +41,15 @@ Routine HighscoreRunRecordingController_PlayFab::_Upload(HighscoreEntry entry, S
 
 Routine HighscoreRunRecordingController_PlayFab::_Download(int levelId, HighscoreCategory category,
                                                            GhostSource ghostSource, RecordingCallback callback) {
-    PlayFabGetRunRecordingHelper request(levelId, category, ghostSource, std::move(callback));
+    const auto* levels = TryService<ILevelManager>();
+    const bool isInALevel = levels && levels->GetActiveLevelId() != ILevelManager::NoLevel;
+    // A download of the visit before that answers late adds to that visit's refusals, not to this one's.
+    if (const std::optional<int> visit = isInALevel ? std::optional(levels->LevelVisit()) : std::nullopt;
+        visit != _refusalsVisit) {
+        _refusals = visit ? std::make_shared<GhostRefusals>() : nullptr;
+        _refusalsVisit = visit;
+    }
+    PlayFabGetRunRecordingHelper request(levelId, category, ghostSource, std::move(callback), _refusals);
     co_await request._RunAndWait();
 }
 

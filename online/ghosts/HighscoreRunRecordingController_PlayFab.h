@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/ghosts/GhostRequests.h"
 #include "platform/world/Component.h"
 #include "runs/api/HighscoreCategory.h"
 #include "runs/api/IHighscoreRunRecordingController.h"
@@ -21,6 +22,11 @@ private:
 
     Routine _Upload(HighscoreEntry entry, SubmitCallback callback);
     Routine _Download(int levelId, HighscoreCategory category, GhostSource ghostSource, RecordingCallback callback);
+
+    /// A ghost that could not be had is not asked for again while its level is played over and over, which would
+    /// only bring the same refusal at every restart; the next visit asks once more.
+    std::shared_ptr<GhostRefusals> _refusals;
+    std::optional<int> _refusalsVisit;
 };
 
 } // namespace QuillfenGames::VeltrimPlok

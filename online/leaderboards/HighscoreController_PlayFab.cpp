@@ -31,6 +31,12 @@ void HighscoreController_PlayFab::BecomeTheService() {
 }
 
 void HighscoreController_PlayFab::InitializeService() {
+    // A login that follows one the backend refused may well be of another account, on a server restored from a
+    // backup: what was kept of the login before is not this one's.
+    m_playerHighscoreCache = {};
+    m_levelHighscoreCache.clear();
+    _hasStoredBests = false;
+    _unmergedBests.clear();
     Routines::Start(_LoadBests());
     Routines::Start(_CleanUnusedGhostRuns());
 }
@@ -125,11 +131,9 @@ void HighscoreController_PlayFab::SubmitHighscore(std::shared_ptr<HighscoreEntry
 Routine HighscoreController_PlayFab::_Submit(std::shared_ptr<HighscoreEntry> entry, SubmitCallback callback) {
     const std::vector<HighscoreCategory> targets = FlagTargets(*entry);
     if (const Outcome error = co_await _Write(*entry, targets)) {
-        const Ref<PlayFabManager> backend = PlayFabManager::Instance();
-        backend->OnSharedError(*error);
+        PlayFabManager::Instance()->OnSharedError(*error);
         Log::Info("{}", error->ErrorMessage);
-        // Taken offline by it, the player has just been told so, and needs no second dialog with the backend's words.
-        co_return callback({false, backend->Available() ? error->ErrorMessage : ""});
+        co_return callback(Result::Shown(error->ErrorMessage));
     }
     callback({true, ""});
 }

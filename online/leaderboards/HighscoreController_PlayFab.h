@@ -14,7 +14,7 @@ class HighscoreController_PlayFab final : public Component, public IHighscoreCon
 public:
     void Describe(Fields& fields) override { fields("m_maxHighscoreEntries", m_maxHighscoreEntries); }
 
-    /// After a login: fetches the bests, and has the ghosts of beaten runs removed.
+    /// After each login: fetches the bests in place of any that it held, and has the ghosts of beaten runs removed.
     void InitializeService();
 
     /// Writes the run to each leaderboard in which it is the player's best.

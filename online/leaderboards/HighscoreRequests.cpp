@@ -78,7 +78,7 @@ Routine PlayFabGetPlayerHighscore::_Perform() {
         co_await PlayFab::GetLeaderboardForEntities(player, m_levelId, {PlayFab::EntityOf(player).Id});
     if (error) {
         PlayFabManager::Instance()->OnSharedError(*error);
-        co_return m_callback({false, error->ErrorMessage}, std::nullopt);
+        co_return m_callback(Result::Shown(error->ErrorMessage), std::nullopt);
     }
 
     std::optional<RunResultPersistentData> best;

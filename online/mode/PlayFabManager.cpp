@@ -26,10 +26,15 @@ bool IsLoginLoss(const PlayFabError& error) {
 void PlayFabManager::OnSharedError(const PlayFabError& error) {
     if (!m_connected)
         return;
-    if (IsConnectionLoss(error) || IsLoginLoss(error))
+    if (IsLoginLoss(error)) {
+        // Choosing online play again then signs in afresh, where a heartbeat with this login would be refused again.
+        m_playerContext.reset();
         OnDisconnected(ErrorCodes::PlayFabOffline);
-    else
+    } else if (IsConnectionLoss(error)) {
+        OnDisconnected(ErrorCodes::PlayFabOffline);
+    } else {
         _popupManager->ShowErrorDialog(error.ErrorMessage);
+    }
 }
 
 void PlayFabManager::ShutDownService() {

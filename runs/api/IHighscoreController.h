@@ -13,8 +13,7 @@ public:
     using SubmitCallback = Callback<Result>;
     using ListCallback = Callback<Result, std::optional<LevelHighscores>>;
 
-    /// Sets the row's personal-best flags, which the ghost service goes by afterwards. A failure without a message has
-    /// been shown to the player already.
+    /// Sets the row's personal-best flags, which the ghost service goes by afterwards.
     virtual void SubmitHighscore(std::shared_ptr<HighscoreEntry> newEntry, SubmitCallback callback) = 0;
     virtual void GetHighscoreList(int levelId, HighscoreCategory category, ListCallback callback) = 0;
     virtual std::optional<RunResultPersistentData> GetPlayerHighscore(int levelId, HighscoreCategory category) = 0;

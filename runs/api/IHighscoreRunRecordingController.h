@@ -15,8 +15,7 @@ public:
     using SubmitCallback = Callback<Result>;
     using RecordingCallback = Callback<Result, std::optional<HighscoreRunRecording>>;
 
-    /// Stores the ghost of a row that the highscore service has taken. A failure without a message has been shown to
-    /// the player already.
+    /// Stores the ghost of a row that the highscore service has taken.
     virtual void SubmitHighscore(const HighscoreEntry& newEntry, SubmitCallback callback) = 0;
     /// The ghost to race. Throws for GhostMode::None.
     virtual void GetRecording(int levelId, GhostMode ghostMode, GhostSource ghostSource,

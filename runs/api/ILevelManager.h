@@ -26,6 +26,9 @@ public:
     virtual void SetActiveLevel(int levelId) = 0;
     virtual void SetActiveLevel(std::string_view levelName) = 0;
     virtual int GetActiveLevelId() const = 0;
+    /// Counts the visits to levels. A visit lasts until a menu or another level is shown: loading the active level
+    /// again, as a restart does, is part of the same visit.
+    virtual int LevelVisit() const = 0;
     /// Unset outside a level.
     virtual Asset<LevelData> GetActiveLevelData() const = 0;
     virtual void ResetActiveLevel() = 0;

@@ -25,7 +25,7 @@ private:
     void OnSubmitScoreDone(Result result);
     static void SubmitGhost(Ref<SubmitRun> self, const HighscoreEntry& row);
     void OnSubmitRunRecordingDone(Result result);
-    void OnError(const std::string& message);
+    void OnError(const Result& failure);
 
     Callback<> _callback;
     std::shared_ptr<HighscoreEntry> _newEntry;

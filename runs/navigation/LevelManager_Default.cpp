@@ -88,6 +88,8 @@ void LevelManager_Default::Load(Asset<LevelData> level) {
     if (std::ranges::find(played, level->Scene) == played.end())
         played.push_back(level->Scene);
     _levelLoader->ScenesToLoadAdditively() = {level->Scene};
+    if (level->ID() != _activeLevelId)
+        ++_visit;
     SetActiveLevel(level->ID());
     _levelLoader->Load();
 }

@@ -29,6 +29,7 @@ public:
     void SetActiveLevel(int levelId) override { _activeLevelId = _lastActiveLevel = levelId; }
     void SetActiveLevel(std::string_view levelName) override;
     int GetActiveLevelId() const override { return _activeLevelId; }
+    int LevelVisit() const override { return _visit; }
     Asset<LevelData> GetActiveLevelData() const override { return _levelOrder->GetLevel(_activeLevelId); }
     void ResetActiveLevel() override { _activeLevelId = NoLevel; }
 
@@ -44,6 +45,7 @@ private:
     Asset<SceneManagement::SceneLoader> _levelLoader;
     int _activeLevelId = NoLevel;
     int _lastActiveLevel = NoLevel;
+    int _visit = 0;
     std::map<int, int> m_LevelBonusPointMap;
 };
 

@@ -1,8 +1,14 @@
+#include "core/api/SceneLoader.h"
 #include "online/api/PlayFabUtils.h"
 #include "online/leaderboards/HighscoreRequests.h"
+#include "platform/base/EnumNames.h"
+#include "platform/canvas/Label.h"
+#include "playerdata/api/IPreferencesController.h"
 #include "runs/api/GhostRunUtilities.h"
+#include "runs/highscores/HighscoreController_Local.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/support/RemotePlayer.h"
+#include "ui/leaderboard/LeaderboardEntry.h"
 
 namespace QuillfenGames::VeltrimPlok {
 namespace {
@@ -24,9 +30,14 @@ protected:
 TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
     Relaunch();
     const std::pair<HttpResponse, bool> cases[] = {
-        {Refusal(500, 1000), true},  {Refusal(200, 1123), false}, {Refusal(504, 1000), false},
-        {Refusal(408, 1000), false}, {{200, "<html>"}, false},    {Refusal(401, 1074), false},
+        {Refusal(500, 1000), true},
+        {Refusal(200, 1123), false},
+        {Refusal(504, 1000), false},
+        {Refusal(408, 1000), false},
+        {{200, "<html>"}, false},
         {Refusal(403, 1089), true},
+        // Last, since the refused login is dropped: the next choice of online play signs in afresh.
+        {Refusal(401, 1074), false},
     };
     for (const auto& [response, staysOnline] : cases) {
         net->Forgeries = {{"GetTime", response}};
@@ -39,7 +50,9 @@ TEST_F(BackendFailures, OnlyALostConnectionOrLoginEndsOnlinePlay) {
 
 TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWithOneDialog) {
     Relaunch();
+    ASSERT_TRUE(Submit(10, 8).Success);
     RestoreTheServerFromBeforeTheLogin();
+    net->Sent.clear();
 
     EXPECT_THAT(List(), IsEmpty());
     EXPECT_EQ(net->Count("/Leaderboard/"), 3) << "one list is three reads at once";
@@ -49,29 +62,88 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     const int sent = net->Count(server.Url());
     List(Category::Steps);
     pilot->Enter(LevelId);
-    RunSeconds(1);
-    EXPECT_EQ(net->Count(server.Url()), sent) << "offline, nothing asks the backend";
+    RunSeconds(30);
+    EXPECT_EQ(net->Count(server.Url()), sent) << "offline, nothing asks the backend, nor tries the login again";
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
 
-    // Choosing online play again tries the same login, which is refused once more.
+    // Choosing online play again signs in afresh, once, as the start of the game does, as a new player of this
+    // server: the bests of the login before are not this one's.
+    net->Sent.clear();
     Modes().EnterOnlineMode();
-    RunSeconds(1);
-    EXPECT_FALSE(IsOnline());
-    EXPECT_EQ(net->Count("GetTime"), 1);
-    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
-    RunSeconds(1);
+    RunUntil([] { return Backend().Available(); });
+    RunSeconds(20);
+    EXPECT_TRUE(IsOnline());
+    EXPECT_EQ(net->Count("/api/auth/register"), 1);
+    EXPECT_EQ(net->Count("LoginWithCustomID"), 1);
+    EXPECT_EQ(net->Count("GetTime"), 0);
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
+    EXPECT_EQ(BestTime(), -1);
+    EXPECT_TRUE(Submit(20, 9).Success);
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 20)));
 }
 
-TEST_F(BackendFailures, ARunFinishedWithALoginThatIsNoLongerKnownBringsOneDialog) {
+enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
+
+class FailedSubmission : public BackendFailures, public WithParamInterface<LevelEndFailure> {
+protected:
+    /// The names on the end screen's leaderboard; the highlighted row has a star.
+    static std::vector<std::string> Board() {
+        std::vector<std::string> rows;
+        for (const auto* row : Scenes::FindAll<LeaderboardEntry>()) {
+            const bool isHighlighted = row->Object().Get<Image>().Color().b < 1;
+            rows.push_back(row->Object().Child(1).Get<Label>().Text() + (isHighlighted ? "*" : ""));
+        }
+        return rows;
+    }
+};
+
+TEST_P(FailedSubmission, KeepsTheRunOnTheDeviceWithItsGhostAndShowsOneDialog) {
+    constexpr int firstLevel = 1;
     Relaunch();
-    RestoreTheServerFromBeforeTheLogin();
-    pilot->Enter(LevelId);
-    ASSERT_TRUE(pilot->Play(ReferenceTaps(LevelId)).ReachedGoal);
+    const std::string name = Name();
+    const LevelEndFailure failure = GetParam();
+    if (failure == LevelEndFailure::LoginNoLongerKnown)
+        RestoreTheServerFromBeforeTheLogin();
+    if (failure == LevelEndFailure::RowRefused)
+        net->Forgeries["UpdateLeaderboardEntries"] = Refusal(400, 1000);
+    pilot->Enter(firstLevel);
+    if (failure == LevelEndFailure::ServerGone)
+        server.Stop(SIGKILL);
+
+    const RunOutcome run = pilot->Play(ReferenceTaps(firstLevel));
+    ASSERT_TRUE(run.ReachedGoal);
+    RunUntil([] { return Scenes::Find("LevelEnd") && !SceneManagement::SceneLoadingInfo::IsLoading(); });
     RunSeconds(3);
-    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
-    EXPECT_FALSE(IsOnline());
+    const bool staysOnline = failure == LevelEndFailure::RowRefused;
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(staysOnline ? "No." : "(plokerror #103)")));
+    EXPECT_EQ(IsOnline(), staysOnline);
+    // Online, the leaderboard and the bests are the backend's, which has not taken the run.
+    EXPECT_THAT(Board(), staysOnline ? std::vector<std::string>{} : std::vector{name + "*"});
+    if (staysOnline)
+        EXPECT_EQ(BestTime(Category::Time, firstLevel), -1);
+    else
+        EXPECT_NEAR(BestTime(Category::Time, firstLevel), run.Time.TotalSeconds(), 0.0005) << "to the millisecond";
+
+    // Read afresh from its file.
+    auto& device = *Scenes::FindFirst<HighscoreController_Local>();
+    std::optional<LevelHighscores> kept;
+    device.GetHighscoreList(firstLevel, Category::Steps,
+                            {&log, [&](Result, std::optional<LevelHighscores> list) { kept = std::move(list); }});
+    ASSERT_THAT(kept.value().Highscores, ElementsAre(Property(&HighscoreEntry::PlayerName, name)));
+    const HighscoreEntry& row = kept->Highscores.front();
+    EXPECT_EQ(row.StepsTaken(), run.Steps);
+    std::optional<HighscoreRunRecording> ghost;
+    EXPECT_TRUE(
+        GhostRunUtilities::GetRecording(GhostRunUtilities::GetGhostFileName(row.Recording()->Id), ghost).Success);
+    EXPECT_EQ(ghost.value().RunData->StepsTaken(), run.Steps);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheLevelEnd, FailedSubmission,
+                         Values(LevelEndFailure::LoginNoLongerKnown, LevelEndFailure::ServerGone,
+                                LevelEndFailure::RowRefused),
+                         [](const TestParamInfo<LevelEndFailure>& failure) {
+                             return std::string(EnumName(failure.param));
+                         });
 
 TEST_F(BackendFailures, LostRunDoesNotKeepASlowerOneOffTheLeaderboard) {
     Relaunch();
@@ -204,7 +276,8 @@ TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
     net->Forgeries["SubmitGhostRun"] = {200, R"({"data": {"Error": {"Error": "Crash", "Message": "Broken."}}})"};
     const Result upload = Submit(10, 8);
     EXPECT_FALSE(upload.Success);
-    EXPECT_EQ(upload.ErrorMessage, "");
+    EXPECT_EQ(upload.ErrorMessage, "Broken.");
+    EXPECT_TRUE(upload.IsShown);
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("Broken."));
     EXPECT_TRUE(std::get<1>(Ghost(GhostSource::Personal)));
 
@@ -212,6 +285,35 @@ TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
     const auto [result, ghost] = Ghost(GhostSource::WorldRecord);
     EXPECT_TRUE(result.Success && !ghost);
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre("No."));
+}
+
+TEST_F(BackendFailures, AGhostThatCannotBeHadIsAskedForOnceEachTimeItsLevelIsEntered) {
+    constexpr int firstLevel = 1;
+    Relaunch();
+    const std::string ghost = R"({"Recording": {"Id": "run", "Recording": []}, "RunData": {"StepsTaken": 3}})";
+    RemotePlayer recordHolder(server.Url(), "record holder");
+    recordHolder.Submit("VP1-Time100", 900, 9, "run");
+    recordHolder.SubmitGhost("run", PlayFabUtils::CompressString(ghost + std::string(8 << 20, ' ')));
+    Service<IPreferencesController>().SetGhostSource(GhostSource::WorldRecord);
+
+    const auto restart = [this] {
+        VirtualPlayer::Press(Key::R);
+        pilot->AwaitLevel();
+        RunSeconds(1);
+    };
+    pilot->Enter(firstLevel);
+    RunSeconds(1);
+    restart();
+    restart();
+    EXPECT_EQ(net->Count("GetGhostRun"), 1);
+    EXPECT_EQ(net->Count("/Leaderboard/GetLeaderboard"), 3) << "the record may have changed meanwhile";
+
+    Assets::Load<SceneManagement::SceneLoader>("FromLevelToLevelSelection")->Load();
+    RunSeconds(2);
+    pilot->Enter(firstLevel);
+    RunSeconds(1);
+    restart();
+    EXPECT_EQ(net->Count("GetGhostRun"), 2);
 }
 
 } // namespace

@@ -161,6 +161,21 @@ TEST_F(LevelEnd, ATieIsNoRecordAndAFailedSubmissionStillShowsTheLeaderboard) {
     EXPECT_EQ(Text("TimeGap") + Text("StepsGap"), "+0.000+0");
 }
 
+TEST_F(LevelEnd, AFailureIsShownOnceWhateverItsMessageUnlessItsServiceHasShownIt) {
+    const std::pair<Result, std::vector<std::string>> cases[] = {
+        {{false, ""}, {""}},
+        {Result::Shown("No name."), {}},
+        {Result::Shown(""), {}},
+    };
+    for (const auto& [failure, dialogs] : cases) {
+        popups.Errors.clear();
+        account.Answer = failure;
+        Finish(12, 22);
+        RunFrames();
+        EXPECT_EQ(popups.Errors, dialogs) << failure.ErrorMessage;
+    }
+}
+
 TEST_F(LevelEnd, AListThatComesLateIsNotShownUnderAnotherHeading) {
     Submit(Row("sparing", 11, 5));
     SlowHighscores slow;

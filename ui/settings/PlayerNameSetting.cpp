@@ -1,6 +1,7 @@
 #include "ui/settings/PlayerNameSetting.h"
 
 #include "core/api/ServiceLocator.h"
+#include "online/api/PlayFabManager.h"
 #include "online/api/PlayModeController.h"
 #include "platform/text/Utf8.h"
 #include "ui/api/ILocalizationManager.h"
@@ -24,6 +25,9 @@ void PlayerNameSetting::Describe(Fields& fields) {
 void PlayerNameSetting::Wake() {
     PlayModeController::Instance()->RegisterOnEnterOnlineMode(this, &PlayerNameSetting::FollowPlayMode, 1);
     PlayModeController::Instance()->RegisterOnEnterOfflineMode(this, &PlayerNameSetting::FollowPlayMode, 1);
+    // Online play chosen again may sign in afresh, after the name above was read, and to another account.
+    if (const Ref<PlayFabManager> backend = PlayFabManager::Instance())
+        backend->RegisterOnConnected({this, &PlayerNameSetting::FollowPlayMode});
 }
 
 void PlayerNameSetting::FollowPlayMode() {

@@ -44,7 +44,7 @@ TEST_F(SaveData, VectorsAndRotationsHaveShortForms) {
 }
 
 TEST_F(SaveData, SavedRecordLoadsEqualAndOutlivesAFailedSave) {
-    EXPECT_THAT(TrySaveData(_pose, _path), testing::FieldsAre(true, ""));
+    EXPECT_THAT(TrySaveData(_pose, _path), testing::FieldsAre(true, "", false));
 
     const Result failure = TrySaveData(SavedPose{.Path = {{NAN, 0}}}, _path);
     EXPECT_FALSE(failure.Success);
@@ -61,7 +61,7 @@ TEST_F(SaveData, SavedRecordLoadsEqualAndOutlivesAFailedSave) {
 TEST_F(SaveData, LoadingTellsMissingEmptyAndBrokenFilesApart) {
     std::optional loaded = _pose;
     EXPECT_THAT(TryLoadData(loaded, _path),
-                testing::FieldsAre(false, "File (path: " + _path.string() + ") doesn't exist."));
+                testing::FieldsAre(false, "File (path: " + _path.string() + ") doesn't exist.", false));
     EXPECT_FALSE(loaded);
     for (const char* nothing : {"", "null"}) {
         playerFolder.Write("pose", nothing);

@@ -104,6 +104,27 @@ TEST_F(OnlineSettings, ThePlayModeSwapsTheNameAndTheGhostSources) {
     EXPECT_EQ(SelectedName(), "Language");
 }
 
+TEST_F(OnlineSettings, SigningInAfreshShowsTheNameOfTheNewLogin) {
+    Relaunch();
+    ASSERT_TRUE(Rename("Before").Success);
+    server.Stop(SIGTERM);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(server.DatabaseFile().string() + suffix);
+    server.Start();
+    Click("Buttons/Settings");
+    Choose("PlayModeChoice", "Offline");
+    Choose("PlayModeChoice", "Online");
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith("(plokerror #103)")));
+    EXPECT_EQ(TextOf("EditName/Caption"), "Party");
+
+    Choose("PlayModeChoice", "Online");
+    RunUntil([] { return Backend().Available(); });
+    Settle();
+    EXPECT_THAT(Name(), MatchesRegex("[A-Z][a-z]+[A-Z][a-z]+[0-9]{1,2}"));
+    EXPECT_EQ(TextOf("EditName/Caption"), Name());
+    EXPECT_TRUE(The<Button>("EditName").Interactable());
+}
+
 TEST_F(OnlineSettings, ANameIsSentAsTypedUnlessBlankAndARefusalShows) {
     Relaunch();
     Click("Buttons/Settings");
