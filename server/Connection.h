@@ -1,62 +1,68 @@
 #pragma once
 
-#include <httplib.h>
+#include "server/Service.h"
 
-#include <array>
-#include <chrono>
+// Boost 1.74's Asio uses std::exchange without including it, which C++20 with libstdc++ 12 no longer does for it.
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace QuillfenGames::Server {
 
-using Clock = std::chrono::steady_clock;
-
-/// One accepted connection, plain or TLS, whose reads and writes wait no later than a deadline. A client that sends or
-/// takes its bytes slowly therefore holds it no longer than that, however it spaces them. Closes the socket when it
-/// goes.
-class Connection final : public httplib::Stream {
+/// One open connection, plain or TLS, as the rest of the server sees it.
+class Connection {
 public:
-    /// With a context, it speaks TLS.
-    Connection(int socket, SSL_CTX* tls);
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() override;
+    virtual ~Connection() = default;
+    /// Closes it now if it waits, and otherwise once its answer is sent. Any thread may call it.
+    virtual void Stop() = 0;
+};
 
-    /// The peer's address as text, or empty when the socket has none.
-    const std::string& PeerAddress() const { return _peerAddress; }
+/// Serves the accepted connections under the server's limits, and runs their requests on workers of its own, so that a
+/// request that waits on the database holds up no other connection.
+class Connections {
+public:
+    struct Limits {
+        /// A game sends several requests at once, and friends may share an address.
+        int PerAddress = 64;
+        int Total = 16384;
+    };
 
-    /// Whether the TLS handshake, if there is one, is through by the deadline.
-    bool Open(Clock::time_point deadline);
-    /// Whether a request begins within that time.
-    bool AwaitRequest(Clock::duration idle);
-    void SetDeadline(Clock::time_point deadline) { _deadline = deadline; }
+    /// With a context, every connection speaks TLS.
+    Connections(Service& service, boost::asio::ssl::context* tls, Limits limits);
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+    /// Waits for the requests that are with the workers.
+    ~Connections();
 
-    bool is_readable() const override;
-    bool is_writable() const override;
-    ssize_t read(char* bytes, size_t size) override;
-    ssize_t write(const char* bytes, size_t size) override;
-    void get_remote_ip_and_port(std::string& ip, int& port) const override;
-    void get_local_ip_and_port(std::string& ip, int& port) const override;
-    int socket() const override { return _socket; }
+    /// Serves the socket, unless its address or the server holds as many connections as it may; then it closes it at
+    /// once.
+    void Serve(boost::asio::ip::tcp::socket socket);
+    /// Stops every open connection, and serves no more. Returns at once.
+    void Stop();
+
+    /// The service's answer, on the thread of a worker.
+    Response Handle(const Request& request);
+    boost::asio::thread_pool& Workers() { return _workers; }
+    /// Called by each connection as it ends.
+    void Leave(const std::string& address, const Connection* connection);
 
 private:
-    enum class Wait { None, Read, Write, Fail };
+    bool Enter(const std::string& address, const std::shared_ptr<Connection>& connection);
 
-    /// A positive count, 0 at the end of the stream, or -1 with what to wait for before trying again.
-    ssize_t Receive(char* bytes, size_t size, Wait& wait);
-    ssize_t Send(const char* bytes, size_t size, Wait& wait);
-    Wait FromTls(int result) const;
-    /// Whether the socket is ready for it before the time.
-    bool Await(Wait wait, Clock::time_point until) const;
+    Service& _service;
+    boost::asio::ssl::context* _tls;
+    Limits _limits;
+    boost::asio::thread_pool _workers;
 
-    int _socket;
-    bool _secure;
-    SSL* _tls = nullptr;
-    std::string _peerAddress;
-    int _peerPort = 0;
-    Clock::time_point _deadline;
-    // Requests are read a byte at a time, so they come through this.
-    std::array<char, 4096> _buffer{};
-    size_t _buffered = 0;
-    size_t _taken = 0;
+    std::mutex _mutex;
+    bool _stopped = false;
+    std::map<std::string, int> _perAddress;
+    std::map<const Connection*, std::weak_ptr<Connection>> _open;
 };
 
 } // namespace QuillfenGames::Server
