@@ -1,5 +1,7 @@
 #include "server/Connection.h"
 
+#include "server/Connections.h"
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -18,8 +20,6 @@ namespace http = beast::http;
 using boost::system::error_code;
 using namespace std::chrono_literals;
 
-// The store takes one request at a time, so more workers would only wait for it; these parse and write JSON meanwhile.
-constexpr int WorkerCount = 4;
 constexpr auto IdleTime = 2s;
 constexpr auto RequestTime = 5s;
 constexpr uint32_t HeaderLimit = 16 * 1024;
@@ -54,9 +54,6 @@ std::optional<Refusal> RefusalOf(const http::request_header<>& head) {
     return std::nullopt;
 }
 
-/// Reads requests from one connection and answers them in turn. A request has RequestTime from its first byte until its
-/// answer is sent, and the connection waits IdleTime at most for it to begin; a request that is refused or late is
-/// answered once at most, and the connection closes, so that nothing after it is read as a request.
 template <class Stream>
 class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
@@ -66,7 +63,7 @@ public:
         : _stream(std::move(stream)), _address(std::move(address)), _owner(owner) {}
     ~Session() override { _owner.Leave(_address, this); }
 
-    void Start() {
+    void Start() override {
         if constexpr (Secure) {
             Socket().expires_after(RequestTime);
             _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
@@ -227,73 +224,16 @@ private:
     bool _stopping = false;
 };
 
-std::string AddressOf(const asio::ip::tcp::socket& socket) {
-    error_code error;
-    asio::ip::address address = socket.remote_endpoint(error).address();
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        address = address.to_v6().to_v4();
-    return error ? "" : address.to_string();
-}
-
 } // namespace
 
-Connections::Connections(Service& service, asio::ssl::context* tls, Limits limits)
-    : _service(service), _tls(tls), _limits(limits), _workers(WorkerCount) {}
-
-Connections::~Connections() {
-    _workers.join();
-}
-
-void Connections::Serve(asio::ip::tcp::socket socket) {
-    error_code ignored;
-    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-    std::string address = AddressOf(socket);
-    const auto start = [&]<class Stream>(Stream stream) {
-        const auto session = std::make_shared<Session<Stream>>(std::move(stream), address, *this);
-        if (Enter(address, session))
-            session->Start();
-    };
-    if (_tls)
-        start(beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *_tls));
-    else
-        start(beast::tcp_stream(std::move(socket)));
-}
-
-void Connections::Stop() {
-    std::vector<std::shared_ptr<Connection>> open;
-    {
-        const std::scoped_lock lock(_mutex);
-        _stopped = true;
-        for (const auto& [key, connection] : _open)
-            if (auto alive = connection.lock())
-                open.push_back(std::move(alive));
-    }
-    for (const auto& connection : open)
-        connection->Stop();
-}
-
-Response Connections::Handle(const Request& request) {
-    return _service.Handle(request, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-}
-
-bool Connections::Enter(const std::string& address, const std::shared_ptr<Connection>& connection) {
-    const std::scoped_lock lock(_mutex);
-    if (_stopped || std::ssize(_open) >= _limits.Total || _perAddress[address] >= _limits.PerAddress) {
-        if (_perAddress[address] == 0)
-            _perAddress.erase(address);
-        return false;
-    }
-    ++_perAddress[address];
-    _open.emplace(connection.get(), connection);
-    return true;
-}
-
-void Connections::Leave(const std::string& address, const Connection* connection) {
-    const std::scoped_lock lock(_mutex);
-    if (_open.erase(connection) == 0)
-        return;
-    if (--_perAddress[address] == 0)
-        _perAddress.erase(address);
+std::shared_ptr<Connection> Connection::Make(asio::ip::tcp::socket socket, asio::ssl::context* tls, std::string address,
+                                             Connections& owner) {
+    if (tls)
+        return std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+            beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *tls), std::move(address),
+            owner);
+    return std::make_shared<Session<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), std::move(address),
+                                                        owner);
 }
 
 } // namespace QuillfenGames::Server

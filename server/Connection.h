@@ -1,68 +1,37 @@
 #pragma once
 
-#include "server/Service.h"
+// clang-format off
+// Boost 1.74's Asio uses std::exchange without including <utility>, which C++20 with libstdc++ 12 no longer does for
+// it: so it comes first, before anything that could include Asio.
+#include <utility>
+// clang-format on
 
-// Boost 1.74's Asio uses std::exchange without including it, which C++20 with libstdc++ 12 no longer does for it.
+#include "server/Messages.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <boost/asio/thread_pool.hpp>
 
-#include <map>
 #include <memory>
-#include <mutex>
-#include <utility>
 
 namespace QuillfenGames::Server {
 
-/// One open connection, plain or TLS, as the rest of the server sees it.
+class Connections;
+
+/// One accepted connection, plain or TLS, which reads requests and answers them in turn. A request has 5 s from its
+/// first byte until its answer is sent, and the connection waits 2 s at most for one to begin. A request that is
+/// refused or late is answered once at most, and then the connection closes, so that nothing after it is ever read as
+/// a request.
 class Connection {
 public:
+    /// With a context, it speaks TLS. It tells the owner as it ends.
+    static std::shared_ptr<Connection> Make(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls,
+                                            std::string address, Connections& owner);
     virtual ~Connection() = default;
+
+    /// Call it once, on any thread.
+    virtual void Start() = 0;
     /// Closes it now if it waits, and otherwise once its answer is sent. Any thread may call it.
     virtual void Stop() = 0;
-};
-
-/// Serves the accepted connections under the server's limits, and runs their requests on workers of its own, so that a
-/// request that waits on the database holds up no other connection.
-class Connections {
-public:
-    struct Limits {
-        /// A game sends several requests at once, and friends may share an address.
-        int PerAddress = 64;
-        int Total = 16384;
-    };
-
-    /// With a context, every connection speaks TLS.
-    Connections(Service& service, boost::asio::ssl::context* tls, Limits limits);
-    Connections(const Connections&) = delete;
-    Connections& operator=(const Connections&) = delete;
-    /// Waits for the requests that are with the workers.
-    ~Connections();
-
-    /// Serves the socket, unless its address or the server holds as many connections as it may; then it closes it at
-    /// once.
-    void Serve(boost::asio::ip::tcp::socket socket);
-    /// Stops every open connection, and serves no more. Returns at once.
-    void Stop();
-
-    /// The service's answer, on the thread of a worker.
-    Response Handle(const Request& request);
-    boost::asio::thread_pool& Workers() { return _workers; }
-    /// Called by each connection as it ends.
-    void Leave(const std::string& address, const Connection* connection);
-
-private:
-    bool Enter(const std::string& address, const std::shared_ptr<Connection>& connection);
-
-    Service& _service;
-    boost::asio::ssl::context* _tls;
-    Limits _limits;
-    boost::asio::thread_pool _workers;
-
-    std::mutex _mutex;
-    bool _stopped = false;
-    std::map<std::string, int> _perAddress;
-    std::map<const Connection*, std::weak_ptr<Connection>> _open;
 };
 
 } // namespace QuillfenGames::Server

@@ -1,6 +1,6 @@
 #include "server/Listener.h"
 
-#include "server/Connection.h"
+#include "server/Connections.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
