@@ -64,16 +64,7 @@ public:
     ~Session() override { _owner.Leave(_address, this); }
 
     void Start() override {
-        if constexpr (Secure) {
-            Socket().expires_after(RequestTime);
-            _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
-                if (error)
-                    return self->Close();
-                self->AwaitRequest();
-            });
-        } else {
-            AwaitRequest();
-        }
+        asio::dispatch(_stream.get_executor(), [self = Self()] { self->Open(); });
     }
 
     void Stop() override {
@@ -87,6 +78,19 @@ public:
 private:
     std::shared_ptr<Session> Self() { return this->shared_from_this(); }
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
+
+    void Open() {
+        if constexpr (Secure) {
+            Socket().expires_after(RequestTime);
+            _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
+                if (error)
+                    return self->Close();
+                self->AwaitRequest();
+            });
+        } else {
+            AwaitRequest();
+        }
+    }
 
     void AwaitRequest() {
         if (_stopping)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 
 namespace QuillfenGames::Testing {
 namespace {
@@ -55,6 +56,8 @@ public:
             _received.append(bytes, static_cast<size_t>(received));
         return received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
+
+    const std::string& Received() const { return _received; }
 
     /// The status of each answer that came, in turn.
     std::vector<int> Answers() const {
@@ -158,6 +161,24 @@ TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCl
         else
             EXPECT_LE(answers.size(), 1) << kind;
     }
+}
+
+TEST(SlowClientTest, KeepsAnIdleConnectionForAsLongAsItsAnswerSaysAndNoLonger) {
+    ServerProcess server;
+    server.Start();
+    Stranger client(server.Port(), "GET /ads/missing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "");
+    const Clock::time_point sent = Clock::now();
+    std::smatch timeout;
+    while (Clock::now() < sent + 1s &&
+           !std::regex_search(client.Received(), timeout, std::regex(R"(Keep-Alive: timeout=(\d+))")))
+        ASSERT_FALSE(client.Dropped());
+    ASSERT_FALSE(timeout.empty()) << client.Received();
+    const auto promised = std::chrono::seconds(std::stoi(timeout[1]));
+
+    std::this_thread::sleep_until(sent + promised - 500ms);
+    EXPECT_FALSE(client.Dropped());
+    std::this_thread::sleep_until(sent + promised + 1s);
+    EXPECT_TRUE(client.Dropped());
 }
 
 TEST(SlowClientTest, HostileConnectionsFromManyAddressesLeaveEveryHonestRequestAnswered) {
