@@ -4,7 +4,6 @@
 #include "fuzz/Fuzzing.h"
 #include "server/Connections.h"
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
@@ -22,64 +21,59 @@ namespace http = boost::beast::http;
 
 namespace {
 
-/// A server without a listening socket: each input comes through one end of a socket pair.
+/// A service of its own, for all inputs.
 struct Served {
     std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("fuzz-listener-" + std::to_string(getpid()));
     std::unique_ptr<Service> Answers;
-    std::unique_ptr<Connections> Open;
-    asio::io_context Io{1};
-    asio::executor_work_guard<asio::io_context::executor_type> Working = asio::make_work_guard(Io);
-    std::thread Thread;
 
     Served() {
         spdlog::set_level(spdlog::level::off);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         Answers = std::make_unique<Service>(Folder / "server.sqlite");
-        Open = std::make_unique<Connections>(*Answers, nullptr, Connections::Limits{});
-        Thread = std::thread([this] { Io.run(); });
     }
-    ~Served() {
-        Working.reset();
-        Thread.join();
-        Open.reset();
-        std::filesystem::remove_all(Folder);
-    }
-
-    /// Everything that the server sends back until it closes the connection.
-    std::string Exchange(std::string_view sent) {
-        int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            Fuzzing::Broken("No socket pair.");
-        asio::post(Io, [this, end = ends[1]] {
-            asio::ip::tcp::socket socket(asio::make_strand(Io));
-            socket.assign(asio::ip::tcp::v4(), end);
-            Open->Serve(std::move(socket));
-        });
-        // The server may stop reading, and close, before it has everything.
-        for (size_t at = 0; at < sent.size();) {
-            const ssize_t written = send(ends[0], sent.data() + at, sent.size() - at, MSG_NOSIGNAL);
-            if (written <= 0)
-                break;
-            at += static_cast<size_t>(written);
-        }
-        shutdown(ends[0], SHUT_WR);
-        std::string received;
-        char bytes[4096];
-        for (ssize_t count = 0; (count = recv(ends[0], bytes, sizeof bytes, 0)) > 0;)
-            received.append(bytes, static_cast<size_t>(count));
-        close(ends[0]);
-        return received;
-    }
+    ~Served() { std::filesystem::remove_all(Folder); }
 };
+
+/// Everything that the server sends back on one connection until it closes it. The connections, their thread and their
+/// workers are made for the one input and gone after it, as a server's are when it stops, so that nothing of theirs
+/// outlives it: OpenSSL keeps some memory for each thread that runs the service until the thread ends.
+std::string Exchange(Service& service, std::string_view sent) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        Fuzzing::Broken("No socket pair.");
+    asio::io_context io{1};
+    Connections open(service, nullptr, Connections::Limits{});
+    asio::post(io, [&io, &open, end = ends[1]] {
+        asio::ip::tcp::socket socket(asio::make_strand(io));
+        socket.assign(asio::ip::tcp::v4(), end);
+        open.Serve(std::move(socket));
+    });
+    std::thread thread([&io] { io.run(); });
+
+    // The server may stop reading, and close, before it has everything.
+    for (size_t at = 0; at < sent.size();) {
+        const ssize_t written = send(ends[0], sent.data() + at, sent.size() - at, MSG_NOSIGNAL);
+        if (written <= 0)
+            break;
+        at += static_cast<size_t>(written);
+    }
+    shutdown(ends[0], SHUT_WR);
+    std::string received;
+    char bytes[4096];
+    for (ssize_t count = 0; (count = recv(ends[0], bytes, sizeof bytes, 0)) > 0;)
+        received.append(bytes, static_cast<size_t>(count));
+    close(ends[0]);
+    thread.join();
+    return received;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Served server;
-    const std::string_view sent = Fuzzing::Bytes(data, size);
-    const std::string received = server.Exchange(sent);
+    const std::string received = Exchange(*server.Answers, Fuzzing::Bytes(data, size));
 
     std::string_view rest = received;
     while (!rest.empty()) {
