@@ -55,13 +55,13 @@ std::optional<Refusal> RefusalOf(const http::request_header<>& head) {
 }
 
 template <class Stream>
-class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
+class StreamConnection final : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
 public:
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
-    Session(Stream stream, std::string address, Connections& owner)
+    StreamConnection(Stream stream, std::string address, Connections& owner)
         : _stream(std::move(stream)), _address(std::move(address)), _owner(owner) {}
-    ~Session() override { _owner.Leave(_address, this); }
+    ~StreamConnection() override { _owner.Leave(_address, this); }
 
     void Start() override {
         asio::dispatch(_stream.get_executor(), [self = Self()] { self->Open(); });
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Session> Self() { return this->shared_from_this(); }
+    std::shared_ptr<StreamConnection> Self() { return this->shared_from_this(); }
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
 
     void Open() {
@@ -202,11 +202,15 @@ private:
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_send, ignored);
         _buffer.clear();
+        Discard();
+    }
+
+    void Discard() {
         Socket().async_read_some(_buffer.prepare(ReadSize), [self = Self()](const error_code& error, size_t count) {
             self->_drained += count;
             if (error || self->_drained > DrainLimit)
                 return self->Close();
-            self->Drain();
+            self->Discard();
         });
     }
 
@@ -233,11 +237,11 @@ private:
 std::shared_ptr<Connection> Connection::Make(asio::ip::tcp::socket socket, asio::ssl::context* tls, std::string address,
                                              Connections& owner) {
     if (tls)
-        return std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+        return std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(
             beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *tls), std::move(address),
             owner);
-    return std::make_shared<Session<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), std::move(address),
-                                                        owner);
+    return std::make_shared<StreamConnection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)),
+                                                                 std::move(address), owner);
 }
 
 } // namespace QuillfenGames::Server
