@@ -1,3 +1,4 @@
+find_package(Boost 1.74 REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
@@ -9,3 +10,5 @@ find_package(yaml-cpp REQUIRED)
 
 pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz openal vorbisfile theoradec libcrypto stb spng zlib
                   libcurl libbrotlienc libbrotlidec)
+# The tests and benchmarks speak to the server through this client.
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

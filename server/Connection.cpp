@@ -1,178 +1,247 @@
 #include "server/Connection.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <openssl/err.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "server/Connections.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstring>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <optional>
 
 namespace QuillfenGames::Server {
 namespace {
 
-void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
-    char text[INET6_ADDRSTRLEN] = "";
-    if (address.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        port = ntohs(v4.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-        port = ntohs(v6.sin6_port);
-    }
-    ip = text;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using boost::system::error_code;
+using namespace std::chrono_literals;
+
+constexpr auto IdleTime = 2s;
+constexpr auto RequestTime = 5s;
+constexpr uint32_t HeaderLimit = 16 * 1024;
+constexpr size_t ReadSize = 1024;
+/// What is read and dropped of a refused request, at most, before its connection is closed. Closing a socket with
+/// unread bytes resets the connection, and the client could lose the answer with it.
+constexpr size_t DrainLimit = 1 << 20;
+
+std::string_view Text(beast::string_view text) {
+    return {text.data(), text.size()};
 }
+
+/// Whether the peer went or was too slow, rather than sent something that is not HTTP.
+bool IsGone(const error_code& error) {
+    return error.category() != http::make_error_code(http::error::end_of_stream).category() ||
+           error == http::error::end_of_stream || error == http::error::partial_message;
+}
+
+/// The reason to turn a request down before its body is read, if there is one.
+std::optional<Refusal> RefusalOf(const http::request_header<>& head) {
+    const http::verb method = head.method();
+    if (method != http::verb::get && method != http::verb::post && method != http::verb::put)
+        return Refusal(InvalidParams, "Only GET, POST and PUT are served.");
+    // A coding other than chunked alone would leave the body's end to guesswork, which a proxy might guess otherwise.
+    const auto codings = head.equal_range(http::field::transfer_encoding);
+    if (codings.first != codings.second &&
+        (std::next(codings.first) != codings.second || !beast::iequals(codings.first->value(), "chunked")))
+        return Refusal(InvalidParams, "A body is framed by its length or in chunks, and nothing else.");
+    const auto encoding = head.find(http::field::content_encoding);
+    if (encoding != head.end() && !beast::iequals(encoding->value(), "identity"))
+        return Refusal(UnsupportedEncoding, "Bodies are taken as they are, not compressed.");
+    return std::nullopt;
+}
+
+template <class Stream>
+class StreamConnection final : public Connection, public std::enable_shared_from_this<StreamConnection<Stream>> {
+public:
+    static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    StreamConnection(Stream stream, std::string address, Connections& owner)
+        : _stream(std::move(stream)), _address(std::move(address)), _owner(owner) {}
+    ~StreamConnection() override { _owner.Leave(_address, this); }
+
+    void Start() override {
+        asio::dispatch(_stream.get_executor(), [self = Self()] { self->Open(); });
+    }
+
+    void Stop() override {
+        asio::dispatch(_stream.get_executor(), [self = Self()] {
+            self->_stopping = true;
+            if (!self->_answering)
+                self->Close();
+        });
+    }
+
+private:
+    std::shared_ptr<StreamConnection> Self() { return this->shared_from_this(); }
+    beast::tcp_stream& Socket() { return beast::get_lowest_layer(_stream); }
+
+    void Open() {
+        if constexpr (Secure) {
+            Socket().expires_after(RequestTime);
+            _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
+                if (error)
+                    return self->Close();
+                self->AwaitRequest();
+            });
+        } else {
+            AwaitRequest();
+        }
+    }
+
+    void AwaitRequest() {
+        if (_stopping)
+            return Close();
+        if (_buffer.size() > 0)
+            return ReadHeader();
+        Socket().expires_after(IdleTime);
+        _stream.async_read_some(_buffer.prepare(ReadSize), [self = Self()](const error_code& error, size_t count) {
+            if (error)
+                return self->Close();
+            self->_buffer.commit(count);
+            self->ReadHeader();
+        });
+    }
+
+    void ReadHeader() {
+        Socket().expires_after(RequestTime);
+        _parser.emplace();
+        _parser->header_limit(HeaderLimit);
+        _parser->body_limit(MaxBodySize);
+        http::async_read_header(_stream, _buffer, *_parser,
+                                [self = Self()](const error_code& error, size_t) { self->OnHeader(error); });
+    }
+
+    void OnHeader(const error_code& error) {
+        if (error)
+            return Fail(error);
+        if (const std::optional<Refusal> refusal = RefusalOf(_parser->get()))
+            return Refuse(*refusal);
+        if (!beast::iequals(_parser->get()[http::field::expect], "100-continue"))
+            return ReadBody();
+        _continue.version(_parser->get().version());
+        _continue.result(http::status::continue_);
+        http::async_write(_stream, _continue, [self = Self()](const error_code& failure, size_t) {
+            if (failure)
+                return self->Close();
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        if (_parser->is_done())
+            return Answer();
+        http::async_read(_stream, _buffer, *_parser, [self = Self()](const error_code& error, size_t) {
+            if (error)
+                return self->Fail(error);
+            self->Answer();
+        });
+    }
+
+    void Fail(const error_code& error) {
+        if (IsGone(error))
+            Close();
+        else if (error == http::error::body_limit)
+            Refuse({BodyTooLarge, "The body is larger than 1 MiB."});
+        else
+            Refuse({InvalidParams, "The request is not HTTP that the server reads."});
+    }
+
+    void Answer() {
+        http::request<http::string_body> message = _parser->release();
+        const std::string_view target = Text(message.target());
+        Request request{.Method = std::string(Text(message.method_string())),
+                        .Path = std::string(target.substr(0, target.find('?'))),
+                        .Body = message.method() == http::verb::get ? "" : std::move(message.body()),
+                        .Authorization = std::string(Text(message[http::field::authorization])),
+                        .SessionTicket = std::string(Text(message["X-Authorization"])),
+                        .EntityToken = std::string(Text(message["X-EntityToken"]))};
+        _answering = true;
+        // The work guard keeps the connection's threads running until the answer is back with them.
+        asio::post(_owner.Workers(), [self = Self(), request = std::move(request), keepAlive = message.keep_alive(),
+                                      version = message.version(),
+                                      guard = asio::make_work_guard(_stream.get_executor())] {
+            Response response = self->_owner.Handle(request);
+            asio::post(self->_stream.get_executor(), [self, response = std::move(response), keepAlive, version] {
+                self->Send(response, version, keepAlive);
+            });
+        });
+    }
+
+    void Refuse(const Refusal& refusal) {
+        _answering = true;
+        const http::request_header<>& head = _parser->get();
+        Send(Service::Refuse(Text(head.target()), refusal), head.version() == 10 ? 10 : 11, false);
+    }
+
+    void Send(const Response& response, unsigned version, bool keepAlive) {
+        _response = {};
+        _response.version(version);
+        _response.result(response.Status);
+        _response.set(http::field::content_type, response.ContentType);
+        _response.body() = response.Body;
+        _response.keep_alive(keepAlive && !_stopping);
+        if (_response.keep_alive())
+            _response.set(http::field::keep_alive, "timeout=2");
+        _response.prepare_payload();
+        http::async_write(_stream, _response, [self = Self()](const error_code& error, size_t) {
+            self->_answering = false;
+            if (error)
+                return self->Close();
+            if (!self->_response.keep_alive())
+                return self->Drain();
+            self->AwaitRequest();
+        });
+    }
+
+    /// Ends the connection gracefully: the client reads the answer, and then the end.
+    void Drain() {
+        error_code ignored;
+        Socket().socket().shutdown(asio::socket_base::shutdown_send, ignored);
+        _buffer.clear();
+        Discard();
+    }
+
+    void Discard() {
+        Socket().async_read_some(_buffer.prepare(ReadSize), [self = Self()](const error_code& error, size_t count) {
+            self->_drained += count;
+            if (error || self->_drained > DrainLimit)
+                return self->Close();
+            self->Discard();
+        });
+    }
+
+    void Close() {
+        error_code ignored;
+        Socket().socket().shutdown(asio::socket_base::shutdown_both, ignored);
+        Socket().close();
+    }
+
+    Stream _stream;
+    std::string _address;
+    Connections& _owner;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::empty_body> _continue;
+    http::response<http::string_body> _response;
+    size_t _drained = 0;
+    bool _answering = false;
+    bool _stopping = false;
+};
 
 } // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls) : _socket(socket), _secure(tls != nullptr) {
-    // Every wait is then a poll that ends by the deadline, including those inside OpenSSL.
-    fcntl(_socket, F_SETFL, fcntl(_socket, F_GETFL) | O_NONBLOCK);
-    sockaddr_storage peer{};
-    socklen_t size = sizeof peer;
-    if (getpeername(_socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
-        Describe(peer, _peerAddress, _peerPort);
-    _tls = tls ? SSL_new(tls) : nullptr;
-    if (_tls)
-        SSL_set_fd(_tls, _socket);
-}
-
-Connection::~Connection() {
-    if (_tls) {
-        if (SSL_is_init_finished(_tls))
-            SSL_shutdown(_tls);
-        SSL_free(_tls);
-    }
-    shutdown(_socket, SHUT_RDWR);
-    close(_socket);
-}
-
-bool Connection::Open(Clock::time_point deadline) {
-    if (!_secure)
-        return true;
-    if (!_tls)
-        return false;
-    for (;;) {
-        ERR_clear_error();
-        const int result = SSL_accept(_tls);
-        if (result == 1)
-            return true;
-        if (!Await(FromTls(result), deadline))
-            return false;
-    }
-}
-
-bool Connection::AwaitRequest(Clock::duration idle) {
-    return _taken < _buffered || (_tls && SSL_pending(_tls) > 0) || Await(Wait::Read, Clock::now() + idle);
-}
-
-bool Connection::is_readable() const {
-    return _taken < _buffered || (_tls && SSL_pending(_tls) > 0) || Await(Wait::Read, _deadline);
-}
-
-bool Connection::is_writable() const {
-    return Await(Wait::Write, _deadline);
-}
-
-ssize_t Connection::read(char* bytes, size_t size) {
-    if (_taken == _buffered) {
-        _taken = _buffered = 0;
-        ssize_t received = -1;
-        for (Wait wait = Wait::None; (received = Receive(_buffer.data(), _buffer.size(), wait)) < 0;)
-            if (!Await(wait, _deadline))
-                return -1;
-        if (received == 0)
-            return 0;
-        _buffered = static_cast<size_t>(received);
-    }
-    const size_t count = std::min(size, _buffered - _taken);
-    std::memcpy(bytes, _buffer.data() + _taken, count);
-    _taken += count;
-    return static_cast<ssize_t>(count);
-}
-
-ssize_t Connection::write(const char* bytes, size_t size) {
-    if (size == 0)
-        return 0;
-    ssize_t sent = -1;
-    for (Wait wait = Wait::None; (sent = Send(bytes, size, wait)) < 0;)
-        if (!Await(wait, _deadline))
-            return -1;
-    return sent;
-}
-
-void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
-    ip = _peerAddress;
-    port = _peerPort;
-}
-
-void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage local{};
-    socklen_t size = sizeof local;
-    if (getsockname(_socket, reinterpret_cast<sockaddr*>(&local), &size) == 0)
-        Describe(local, ip, port);
-}
-
-ssize_t Connection::Receive(char* bytes, size_t size, Wait& wait) {
-    if (_tls) {
-        ERR_clear_error();
-        const int received = SSL_read(_tls, bytes, static_cast<int>(size));
-        if (received > 0)
-            return received;
-        wait = FromTls(received);
-        return wait == Wait::None ? 0 : -1;
-    }
-    const ssize_t received = recv(_socket, bytes, size, 0);
-    if (received < 0)
-        wait = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Wait::Read : Wait::Fail;
-    return received;
-}
-
-ssize_t Connection::Send(const char* bytes, size_t size, Wait& wait) {
-    if (_tls) {
-        ERR_clear_error();
-        const int sent = SSL_write(_tls, bytes, static_cast<int>(std::min<size_t>(size, INT_MAX)));
-        if (sent > 0)
-            return sent;
-        wait = FromTls(sent);
-        return -1;
-    }
-    const ssize_t sent = send(_socket, bytes, size, MSG_NOSIGNAL);
-    if (sent < 0)
-        wait = errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Wait::Write : Wait::Fail;
-    return sent;
-}
-
-/// OpenSSL tells why a call failed by the thread's queue of errors, which is emptied before every call: a pool thread
-/// may carry the errors of a connection that it served before.
-Connection::Wait Connection::FromTls(int result) const {
-    switch (SSL_get_error(_tls, result)) {
-    case SSL_ERROR_WANT_READ: return Wait::Read;
-    case SSL_ERROR_WANT_WRITE: return Wait::Write;
-    case SSL_ERROR_ZERO_RETURN: return Wait::None;
-    default: return Wait::Fail;
-    }
-}
-
-bool Connection::Await(Wait wait, Clock::time_point until) const {
-    if (wait != Wait::Read && wait != Wait::Write)
-        return false;
-    pollfd ready{.fd = _socket, .events = static_cast<short>(wait == Wait::Read ? POLLIN : POLLOUT), .revents = 0};
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0)
-            return false;
-        const int result = poll(&ready, 1, static_cast<int>(left));
-        if (result > 0)
-            return true;
-        if (result == 0 || errno != EINTR)
-            return false;
-    }
+std::shared_ptr<Connection> Connection::Make(asio::ip::tcp::socket socket, asio::ssl::context* tls, std::string address,
+                                             Connections& owner) {
+    if (tls)
+        return std::make_shared<StreamConnection<beast::ssl_stream<beast::tcp_stream>>>(
+            beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), *tls), std::move(address),
+            owner);
+    return std::make_shared<StreamConnection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)),
+                                                                 std::move(address), owner);
 }
 
 } // namespace QuillfenGames::Server

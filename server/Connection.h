@@ -1,62 +1,37 @@
 #pragma once
 
-#include <httplib.h>
+// clang-format off
+// Boost 1.74's Asio uses std::exchange without including <utility>, which C++20 with libstdc++ 12 no longer does for
+// it: so it comes first, before anything that could include Asio.
+#include <utility>
+// clang-format on
 
-#include <array>
-#include <chrono>
+#include "server/Messages.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+
+#include <memory>
 
 namespace QuillfenGames::Server {
 
-using Clock = std::chrono::steady_clock;
+class Connections;
 
-/// One accepted connection, plain or TLS, whose reads and writes wait no later than a deadline. A client that sends or
-/// takes its bytes slowly therefore holds it no longer than that, however it spaces them. Closes the socket when it
-/// goes.
-class Connection final : public httplib::Stream {
+/// One accepted connection, plain or TLS, which reads requests and answers them in turn. A request has 5 s from its
+/// first byte until its answer is sent, and the connection waits 2 s at most for one to begin. A request that is
+/// refused or late is answered once at most, and then the connection closes, so that nothing after it is ever read as
+/// a request.
+class Connection {
 public:
-    /// With a context, it speaks TLS.
-    Connection(int socket, SSL_CTX* tls);
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() override;
+    /// With a context, it speaks TLS. It tells the owner as it ends.
+    static std::shared_ptr<Connection> Make(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls,
+                                            std::string address, Connections& owner);
+    virtual ~Connection() = default;
 
-    /// The peer's address as text, or empty when the socket has none.
-    const std::string& PeerAddress() const { return _peerAddress; }
-
-    /// Whether the TLS handshake, if there is one, is through by the deadline.
-    bool Open(Clock::time_point deadline);
-    /// Whether a request begins within that time.
-    bool AwaitRequest(Clock::duration idle);
-    void SetDeadline(Clock::time_point deadline) { _deadline = deadline; }
-
-    bool is_readable() const override;
-    bool is_writable() const override;
-    ssize_t read(char* bytes, size_t size) override;
-    ssize_t write(const char* bytes, size_t size) override;
-    void get_remote_ip_and_port(std::string& ip, int& port) const override;
-    void get_local_ip_and_port(std::string& ip, int& port) const override;
-    int socket() const override { return _socket; }
-
-private:
-    enum class Wait { None, Read, Write, Fail };
-
-    /// A positive count, 0 at the end of the stream, or -1 with what to wait for before trying again.
-    ssize_t Receive(char* bytes, size_t size, Wait& wait);
-    ssize_t Send(const char* bytes, size_t size, Wait& wait);
-    Wait FromTls(int result) const;
-    /// Whether the socket is ready for it before the time.
-    bool Await(Wait wait, Clock::time_point until) const;
-
-    int _socket;
-    bool _secure;
-    SSL* _tls = nullptr;
-    std::string _peerAddress;
-    int _peerPort = 0;
-    Clock::time_point _deadline;
-    // Requests are read a byte at a time, so they come through this.
-    std::array<char, 4096> _buffer{};
-    size_t _buffered = 0;
-    size_t _taken = 0;
+    /// Call it once, on any thread.
+    virtual void Start() = 0;
+    /// Closes it now if it waits, and otherwise once its answer is sent. Any thread may call it.
+    virtual void Stop() = 0;
 };
 
 } // namespace QuillfenGames::Server

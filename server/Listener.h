@@ -3,15 +3,11 @@
 #include "server/Service.h"
 
 #include <memory>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace QuillfenGames::Server {
 
-/// Carries HTTP requests to the service, on threads of its own, for as long as it lives.
+/// Carries HTTP requests to the service, for as long as it lives. A few threads wait on every connection together, so
+/// that one that is idle, slow or between requests costs a socket and a small buffer, and no thread.
 class Listener {
 public:
     struct Options {
@@ -25,15 +21,18 @@ public:
 
     /// Throws if it cannot listen there.
     Listener(Service& service, const Options& options);
-    /// Answers the requests that are under way.
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    /// Answers the requests that are under way, and closes every connection.
     ~Listener();
 
     int Port() const { return _port; }
 
 private:
-    std::unique_ptr<httplib::Server> _http;
-    int _port;
-    std::thread _accepting;
+    struct Parts;
+
+    std::unique_ptr<Parts> _parts;
+    int _port = 0;
 };
 
 } // namespace QuillfenGames::Server

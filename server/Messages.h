@@ -41,6 +41,7 @@ constexpr Reason NotAuthorized{403, "Forbidden", "NotAuthorized", 1089};
 constexpr Reason NoSuchPath{404, "NotFound", "InvalidParams", 1000};
 constexpr Reason LeaderboardNotFound{404, "NotFound", "LeaderboardNotFound", 1567};
 constexpr Reason BodyTooLarge{413, "PayloadTooLarge", "InvalidParams", 1000};
+constexpr Reason UnsupportedEncoding{415, "UnsupportedMediaType", "InvalidParams", 1000};
 constexpr Reason ServiceUnavailable{503, "ServiceUnavailable", "ServiceUnavailable", 1123};
 
 /// Ends a request without changing anything. The message goes to the caller, and never quotes what was sent.

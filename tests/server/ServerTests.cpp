@@ -222,10 +222,11 @@ TEST_F(ServerTest, AnswersGarbageWithAClientErrorAndChangesNothing) {
     }
     EXPECT_EQ(ada.Send("DELETE", "/api/player/name", "").Status, 400);
 
+    // No peer compresses its bodies, so a small one cannot unpack into gigabytes.
     httplib::Client packing(server.Url());
     packing.set_compress(true);
     const auto bomb = packing.Post("/api/auth/register", std::string(2 << 20, ' '), "application/json");
-    EXPECT_EQ(bomb ? bomb->status : 0, 413);
+    EXPECT_EQ(bomb ? bomb->status : 0, 415);
 
     EXPECT_EQ(ada.Top(Board), Json::array());
     EXPECT_EQ(ada.Call("/Client/GetUserData", Json::object())["Data"], Json::object());

@@ -1,9 +1,13 @@
+#include "tests/support/RemotePlayer.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Siege.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <optional>
+#include <regex>
 
 namespace QuillfenGames::Testing {
 namespace {
@@ -16,19 +20,22 @@ constexpr std::string_view PlainRequest =
     "application/json\r\nContent-Length: 28\r\n\r\n{\"deviceIdentifier\": \"slow\"}";
 // The head of a TLS record that announces a handshake message of 512 bytes, and then its first bytes.
 constexpr std::string_view TlsGreeting{"\x16\x03\x01\x02\x00\x01\x00\x01\xFC\x03\x03\x00\x00\x00\x00\x00", 16};
+// 47 bytes, which a server that loses track of where a body ends answers with a 404.
+constexpr std::string_view Smuggled = "GET /ads/smuggled HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
-/// A client on another loopback address than the game's, which connects and then says nothing, or sends a request a
-/// byte at a time.
+/// A client on another loopback address than the game's, which sends some bytes at once and then others a byte at a
+/// time, and keeps whatever comes back.
 class Stranger {
 public:
-    Stranger(int port, std::string_view trickled) : _trickled(trickled) {
+    Stranger(int port, std::string_view opening, std::string_view trickled) : _trickled(trickled) {
         sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
         inet_pton(AF_INET, "127.0.0.3", &local.sin_addr);
         sockaddr_in server = local;
         server.sin_port = htons(static_cast<uint16_t>(port));
         server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (bind(_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+            connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 ||
+            send(_socket, opening.data(), opening.size(), MSG_NOSIGNAL) != std::ssize(opening))
             throw std::runtime_error("Could not connect from 127.0.0.3.");
         Trickle();
     }
@@ -45,15 +52,26 @@ public:
     bool Dropped() {
         char bytes[256];
         ssize_t received = 0;
-        while ((received = recv(_socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
-        }
+        while ((received = recv(_socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0)
+            _received.append(bytes, static_cast<size_t>(received));
         return received == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    const std::string& Received() const { return _received; }
+
+    /// The status of each answer that came, in turn.
+    std::vector<int> Answers() const {
+        std::vector<int> statuses;
+        for (size_t at = _received.find("HTTP/1.1 "); at != std::string::npos; at = _received.find("HTTP/1.1 ", at + 1))
+            statuses.push_back(std::atoi(_received.c_str() + at + 9));
+        return statuses;
     }
 
 private:
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::string_view _trickled;
     size_t _sent = 0;
+    std::string _received;
 };
 
 /// Whether the game's own address is answered, by a client that waits 2 s at most for each step.
@@ -77,7 +95,7 @@ TEST(SlowClientTest, ManySlowConnectionsFromOneAddressLeaveOthersAnswered) {
         std::vector<std::unique_ptr<Stranger>> strangers;
         strangers.reserve(count);
         for (int i = 0; i < count; ++i)
-            strangers.push_back(std::make_unique<Stranger>(server.Port(), trickled));
+            strangers.push_back(std::make_unique<Stranger>(server.Port(), "", trickled));
         std::jthread trickling([&](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 std::this_thread::sleep_for(250ms);
@@ -91,33 +109,87 @@ TEST(SlowClientTest, ManySlowConnectionsFromOneAddressLeaveOthersAnswered) {
     }
 }
 
-TEST(SlowClientTest, DropsConnectionsThatSayNothingOrTrickle) {
+TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCloses) {
     ServerProcess plain;
     plain.Start();
     ServerProcess secure;
     secure.StartWithTls();
-    const std::tuple<const char*, const ServerProcess&, std::string_view> kinds[] = {
-        {"idle", plain, ""},
-        {"trickling", plain, PlainRequest},
-        {"idle before its handshake", secure, ""},
-        {"trickling its handshake", secure, TlsGreeting},
+    const std::string post =
+        "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const std::string smuggling = std::string(Smuggled);
+    const std::tuple<const char*, const ServerProcess&, std::string, std::string_view, std::optional<int>> kinds[] = {
+        {"idle", plain, "", "", std::nullopt},
+        {"trickling its request line", plain, "", PlainRequest, std::nullopt},
+        {"a late header", plain, "GET /ads/missing HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
+         std::nullopt},
+        {"a late body", plain, post + "Content-Length: 28\r\n\r\n", R"({"deviceIdentifier": "slow"})", std::nullopt},
+        {"idle before its handshake", secure, "", "", std::nullopt},
+        {"a late TLS handshake", secure, "", TlsGreeting, std::nullopt},
+        {"a refused method whose body is a request", plain,
+         "DELETE /api/player/name HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 47\r\n\r\n" + smuggling, "", 400},
+        {"a form whose body is a request", plain,
+         "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+         "Content-Length: 47\r\n\r\n" +
+             smuggling,
+         "", 400},
+        {"chunks, then a length", plain,
+         post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+        {"a length, then chunks", plain,
+         post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+        {"a coding other than chunks", plain, post + "Transfer-Encoding: gzip\r\n\r\n" + smuggling, "", 400},
     };
     std::vector<std::unique_ptr<Stranger>> strangers;
-    for (const auto& [kind, server, trickled] : kinds)
-        strangers.push_back(std::make_unique<Stranger>(server.Port(), trickled));
+    for (const auto& [kind, server, opening, trickled, status] : kinds)
+        strangers.push_back(std::make_unique<Stranger>(server.Port(), opening, trickled));
 
-    // Longer than a request may take, with some room for a busy machine; the bytes would take half a minute.
-    const Clock::time_point end = Clock::now() + 8s;
+    // A request has 5 s, and the busy machine some more; the bytes would take half a minute.
+    const Clock::time_point start = Clock::now();
     std::vector<bool> dropped(strangers.size());
-    while (Clock::now() < end && std::ranges::count(dropped, false) > 0) {
+    while (Clock::now() < start + 7s && std::ranges::count(dropped, false) > 0) {
         std::this_thread::sleep_for(250ms);
         for (size_t i = 0; i < strangers.size(); ++i) {
             strangers[i]->Trickle();
             dropped[i] = dropped[i] || strangers[i]->Dropped();
         }
     }
-    for (size_t i = 0; i < strangers.size(); ++i)
-        EXPECT_TRUE(dropped[i]) << std::get<0>(kinds[i]);
+    for (size_t i = 0; i < strangers.size(); ++i) {
+        const auto& [kind, server, opening, trickled, status] = kinds[i];
+        EXPECT_TRUE(dropped[i]) << kind;
+        const std::vector<int> answers = strangers[i]->Answers();
+        if (status)
+            EXPECT_THAT(answers, testing::ElementsAre(*status)) << kind;
+        else
+            EXPECT_LE(answers.size(), 1) << kind;
+    }
+}
+
+TEST(SlowClientTest, KeepsAnIdleConnectionForAsLongAsItsAnswerSaysAndNoLonger) {
+    ServerProcess server;
+    server.Start();
+    Stranger client(server.Port(), "GET /ads/missing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "");
+    const Clock::time_point sent = Clock::now();
+    std::smatch timeout;
+    while (Clock::now() < sent + 1s &&
+           !std::regex_search(client.Received(), timeout, std::regex(R"(Keep-Alive: timeout=(\d+))")))
+        ASSERT_FALSE(client.Dropped());
+    ASSERT_FALSE(timeout.empty()) << client.Received();
+    const auto promised = std::chrono::seconds(std::stoi(timeout[1]));
+
+    std::this_thread::sleep_until(sent + promised - 500ms);
+    EXPECT_FALSE(client.Dropped());
+    std::this_thread::sleep_until(sent + promised + 1s);
+    EXPECT_TRUE(client.Dropped());
+}
+
+TEST(SlowClientTest, HostileConnectionsFromManyAddressesLeaveEveryHonestRequestAnswered) {
+    ServerProcess server;
+    server.Start();
+    const RemotePlayer honest(server.Url(), "honest");
+    const Siege siege(server.Port(), 512, 16);
+    // Time for the siege to take whatever it can.
+    std::this_thread::sleep_for(2s);
+    const std::vector<double> times = HonestTimes(server.Url(), honest.Headers, 8s, 100ms);
+    EXPECT_EQ(std::ranges::count(times, std::numeric_limits<double>::infinity()), 0) << times.size();
 }
 
 } // namespace

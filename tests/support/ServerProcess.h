@@ -22,7 +22,8 @@ namespace QuillfenGames::Testing {
 /// The real veltrimplok-server on a free port of the loopback address, with a database of its own.
 class ServerProcess {
 public:
-    ServerProcess() = default;
+    /// The one built beside this program, unless told another.
+    explicit ServerProcess(std::filesystem::path executable = BuiltBeside()) : _executable(std::move(executable)) {}
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { Stop(SIGKILL); }
@@ -63,10 +64,13 @@ public:
     std::string EverythingWritten() const { return Log() + _folder.Read("server.db") + _folder.Read("server.db-wal"); }
 
 private:
+    static std::filesystem::path BuiltBeside() {
+        return std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server");
+    }
+
     bool TryStart(const std::vector<std::string>& options) {
-        std::vector<std::string> words{
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server"), "--database",
-            DatabaseFile(), "--listen", "127.0.0.1:" + std::to_string(_port)};
+        std::vector<std::string> words{_executable, "--database", DatabaseFile(), "--listen",
+                                       "127.0.0.1:" + std::to_string(_port)};
         words.insert(words.end(), options.begin(), options.end());
 
         const size_t logged = Log().size();
@@ -134,6 +138,7 @@ private:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
+    std::filesystem::path _executable;
     TempFolder _folder;
     pid_t _id = 0;
     int _port = 0;

@@ -1,9 +1,12 @@
 #include "server/store/Store.h"
 #include "tests/support/RemotePlayer.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Siege.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <future>
 #include <random>
 
@@ -62,8 +65,8 @@ double PeakMemoryInMiB(pid_t process) {
 }
 
 /// Aims: 2,000 requests a second or more, p99 at most 25 ms, under 64 MiB.
-void ServerUnderLoad(benchmark::State& state) {
-    ServerProcess server;
+void ServerUnderLoad(benchmark::State& state, const std::filesystem::path& executable) {
+    ServerProcess server(executable);
     Populate(server.DatabaseFile());
     server.Start();
 
@@ -82,7 +85,50 @@ void ServerUnderLoad(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["server_MiB"] = PeakMemoryInMiB(server.Id());
 }
-BENCHMARK(ServerUnderLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+/// 512 hostile connections from 16 addresses, and an honest client on another that asks for the time ten times a
+/// second, over 20 s. Aims: every honest request answered, the worst in under 50 ms.
+void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& executable) {
+    using namespace std::chrono_literals;
+    ServerProcess server(executable);
+    server.Start();
+    const RemotePlayer honest(server.Url(), "honest");
+
+    std::vector<double> times;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Siege siege(server.Port(), 512, 16);
+        std::this_thread::sleep_for(2s);
+        times = HonestTimes(server.Url(), honest.Headers, 20s, 100ms);
+    }
+
+    std::ranges::sort(times);
+    const auto answered = std::ranges::count_if(times, [](double time) { return std::isfinite(time); });
+    state.counters["honest"] = static_cast<double>(times.size());
+    state.counters["unanswered"] = static_cast<double>(std::ssize(times) - answered);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[times.size() * 99 / 100];
+    state.counters["worst_ms"] = times.back();
+    state.counters["server_MiB"] = PeakMemoryInMiB(server.Id());
+}
+
+/// Each server benchmark runs on the server built here, and as ".../before" on the one that
+/// VELTRIMPLOK_OLD_SERVER names, if it does, to compare the two in one run.
+const bool Registered = [] {
+    std::vector<std::pair<std::string, std::filesystem::path>> servers{
+        {"", std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server")}};
+    if (const char* old = std::getenv("VELTRIMPLOK_OLD_SERVER"))
+        servers.emplace_back("/before", old);
+    for (const auto& [suffix, executable] : servers) {
+        benchmark::RegisterBenchmark(("ServerUnderLoad" + suffix).c_str(), ServerUnderLoad, executable)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ServerUnderSiege" + suffix).c_str(), ServerUnderSiege, executable)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
 

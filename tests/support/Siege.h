@@ -1,0 +1,155 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace QuillfenGames::Testing {
+
+/// Hostile clients of a server on the loopback address, from 127.0.0.2 onwards, so that 127.0.0.1 stays an honest
+/// client's own. A quarter of them say nothing, a quarter send a header a byte a second, a quarter a body a byte a
+/// second, and a quarter ask for a missing advert every 1.5 s. Each is opened again the moment it is closed. They run
+/// on a thread of their own until the siege goes, or for five minutes at most.
+class Siege {
+public:
+    Siege(int port, int connections, int addresses) : _port(port) {
+        for (int i = 0; i < connections; ++i)
+            _clients.push_back({.Kind = static_cast<Kind>(i % 4), .Address = 2 + i % addresses});
+        _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    Siege(const Siege&) = delete;
+    Siege& operator=(const Siege&) = delete;
+    ~Siege() {
+        _thread.request_stop();
+        _thread.join();
+        for (Client& client : _clients)
+            Close(client);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Kind { Idle, Header, Body, MissingAdvert };
+
+    struct Client {
+        Kind Kind;
+        int Address;
+        int Socket = -1;
+        Clock::time_point Next;
+        std::string Pending;
+    };
+
+    static constexpr std::string_view Advert = "GET /ads/missing HTTP/1.1\r\nHost: siege\r\n\r\n";
+
+    void Run(const std::stop_token& stop) {
+        using namespace std::chrono_literals;
+        const Clock::time_point end = Clock::now() + 5min;
+        while (!stop.stop_requested() && Clock::now() < end) {
+            const Clock::time_point now = Clock::now();
+            for (Client& client : _clients) {
+                if (client.Socket < 0)
+                    Open(client, now);
+                else if (now >= client.Next)
+                    Step(client, now);
+                if (!Flush(client) || !Drain(client))
+                    Close(client);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void Open(Client& client, Clock::time_point now) {
+        using namespace std::chrono_literals;
+        client.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + client.Address);
+        sockaddr_in server = local;
+        server.sin_port = htons(static_cast<uint16_t>(_port));
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(client.Socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            (connect(client.Socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS))
+            return Close(client);
+        switch (client.Kind) {
+        case Kind::Idle: client.Pending.clear(); break;
+        case Kind::Header: client.Pending = "GET /ads/missing HTTP/1.1\r\nHost: siege\r\nX-Drip: "; break;
+        case Kind::Body:
+            client.Pending = "POST /Client/GetTime HTTP/1.1\r\nHost: siege\r\nContent-Type: application/json\r\n"
+                             "Content-Length: 100000\r\n\r\n";
+            break;
+        case Kind::MissingAdvert: client.Pending = Advert; break;
+        }
+        client.Next = now + (client.Kind == Kind::MissingAdvert ? 1500ms : 1s);
+    }
+
+    static void Step(Client& client, Clock::time_point now) {
+        using namespace std::chrono_literals;
+        if (client.Kind == Kind::MissingAdvert) {
+            client.Pending += Advert;
+            client.Next = now + 1500ms;
+        } else if (client.Kind != Kind::Idle) {
+            client.Pending += client.Kind == Kind::Header ? 'a' : ' ';
+            client.Next = now + 1s;
+        }
+    }
+
+    /// Whether the connection is still there; what the socket will not take yet is kept for later.
+    static bool Flush(Client& client) {
+        if (client.Pending.empty())
+            return true;
+        const ssize_t sent = send(client.Socket, client.Pending.data(), client.Pending.size(), MSG_NOSIGNAL);
+        if (sent > 0)
+            client.Pending.erase(0, static_cast<size_t>(sent));
+        return sent >= 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOTCONN;
+    }
+
+    static bool Drain(Client& client) {
+        char bytes[4096];
+        ssize_t received = 0;
+        while ((received = recv(client.Socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
+        }
+        return received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOTCONN);
+    }
+
+    static void Close(Client& client) {
+        if (client.Socket >= 0)
+            close(client.Socket);
+        client.Socket = -1;
+    }
+
+    int _port;
+    std::vector<Client> _clients;
+    std::jthread _thread;
+};
+
+/// How long each of an honest client's requests took, in milliseconds, one every interval for the given time, from
+/// 127.0.0.1. Each has a connection of its own, as a game's would after a pause of a few seconds. A request that was
+/// not answered in 5 s counts as infinity.
+inline std::vector<double> HonestTimes(const std::string& url, const httplib::Headers& headers,
+                                       std::chrono::milliseconds duration, std::chrono::milliseconds interval) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> times;
+    for (const Clock::time_point end = Clock::now() + duration; Clock::now() < end;) {
+        const Clock::time_point start = Clock::now();
+        httplib::Client client(url);
+        client.set_tcp_nodelay(true);
+        client.set_connection_timeout(5s);
+        client.set_read_timeout(5s);
+        client.set_write_timeout(5s);
+        const httplib::Result answer = client.Post("/Client/GetTime", headers, "{}", "application/json");
+        times.push_back(answer && answer->status == 200
+                            ? std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+                            : std::numeric_limits<double>::infinity());
+        std::this_thread::sleep_until(start + interval);
+    }
+    return times;
+}
+
+} // namespace QuillfenGames::Testing
