@@ -6,6 +6,7 @@
 #include "core/scenes/LoadGlobalEventSystem.h"
 #include "gameplay/Register.h"
 #include "online/Register.h"
+#include "platform/base/Log.h"
 #include "platform/world/Scenes.h"
 #include "playerdata/Register.h"
 #include "presentation/Register.h"
@@ -33,6 +34,16 @@ void Prepare() {
 void Begin() {
     Scenes::Get().Begin("StartUp");
     LoadGlobalEventSystem::Initialize();
+}
+
+int Run(Engine& engine) {
+    try {
+        Begin();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        Application::QuitForFault(fmt::format("The game could not start.\n\n{}", error.what()));
+    }
+    return engine.Run();
 }
 
 } // namespace QuillfenGames::VeltrimPlok::Game

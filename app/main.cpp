@@ -8,23 +8,24 @@
 using namespace QuillfenGames;
 using namespace QuillfenGames::VeltrimPlok;
 
-int main() try {
+int main() {
     const Product product = Game::Product();
-    SystemClock clock;
-    SdlWindow window(product.Name);
-    CurlTransport network;
-    Engine engine({.Clock = clock,
-                   .Window = window,
-                   .ContentFolder = ExecutableFolder() / "data",
-                   .PlayerFolder = PlayerFolderOf("QuillfenGames", product.Name),
-                   .Sound = SoundOutput::Speakers,
-                   .Network = &network},
-                  product);
-    Game::Prepare();
-    Game::Begin();
-    engine.Run();
-    return 0;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
+    try {
+        SystemClock clock;
+        SdlWindow window(product.Name);
+        CurlTransport network;
+        Engine engine({.Clock = clock,
+                       .Window = window,
+                       .ContentFolder = ExecutableFolder() / "data",
+                       .PlayerFolder = PlayerFolderOf("QuillfenGames", product.Name),
+                       .Sound = SoundOutput::Speakers,
+                       .Network = &network},
+                      product);
+        Game::Prepare();
+        return Game::Run(engine);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        ShowErrorWithoutWindow(product.Name, error.what());
+        return 1;
+    }
 }

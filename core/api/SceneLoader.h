@@ -37,7 +37,8 @@ public:
     void Warm() const { WarmNewScenes(); }
     /// Refused with a warning while another change runs. Once begun it runs to its end, even if the caller's own
     /// scene is among those that go. A step that fails is logged and ends the change: the scenes changed so far stay
-    /// changed, and the loading screen goes all the same.
+    /// changed, and the loading screen goes all the same. If that leaves nothing to go on from, the player is shown the
+    /// fault and the game quits.
     Routine _Load();
 
     /// The level manager rewrites these two for each level.

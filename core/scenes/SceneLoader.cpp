@@ -4,6 +4,7 @@
 #include "core/api/LoadingScreenBase.h"
 #include "core/api/ServiceLocator.h"
 #include "core/utilities/SceneUtilities.h"
+#include "platform/host/Application.h"
 
 namespace QuillfenGames::SceneManagement {
 namespace {
@@ -39,9 +40,13 @@ Routine SceneLoader::_Load() {
 
 Routine SceneLoader::_ChangeScenes() {
     const LoadingFlag loading;
+    std::vector<Ref<Scene>> before;
+    for (const auto& scene : Scenes::Loaded())
+        before.emplace_back(scene.get());
 
     // A step that fails ends the change where it is, but never leaves the screen over what has been loaded so far.
     Ref<SceneObject> screen;
+    std::optional<std::string> fault;
     try {
         if (_loadingScreen) {
             screen = &_loadingScreen.Instantiate();
@@ -49,13 +54,21 @@ Routine SceneLoader::_ChangeScenes() {
         }
         co_await _ChangeScenesBehind(screen);
     } catch (const std::exception& error) {
-        Log::Write(Log::Level::Error, error.what());
+        fault = error.what();
     } catch (...) {
-        Log::Write(Log::Level::Error, "Unknown exception.");
+        fault = "Unknown exception.";
     }
-
+    if (fault)
+        Log::Write(Log::Level::Error, *fault);
     if (screen)
         LoadingScreenBase::HideAny(*screen);
+
+    // No key leads anywhere from what is left on the screen when a scene that was there has gone without its
+    // replacement, or when the start-up scene, which shows nothing of its own, stands alone.
+    const bool tookAway = std::ranges::any_of(before, [](const Ref<Scene>& scene) { return !scene; });
+    if (fault && (tookAway || Scenes::Loaded().size() == 1))
+        Application::QuitForFault(
+            fmt::format("The game has to close, since a part of it could not be loaded.\n\n{}", *fault));
 }
 
 Routine SceneLoader::_ChangeScenesBehind(Ref<SceneObject> screen) {

@@ -11,8 +11,8 @@ constexpr size_t RowsAbovePlayer = 4;
 
 /// A list into which a row goes before the first row that is not better than it, unless that row has its placement.
 ///
-/// Only the rows that are better than every row before them can be that first row, so only they are searched. A row
-/// that goes in is better than every row before it too, so they stay in rank order and are found in log n. Other
+/// Only the rows that are worse than every row before them can be that first row, so only they are searched. A row
+/// that goes in is worse than every row before it too, so they stay in rank order and are found in log n. Other
 /// rows, which only leaders out of order can be, keep their place behind the row before them. Once a placement is
 /// taken it stays taken, so a row that was turned away would be turned away again.
 class SortedInsertion {

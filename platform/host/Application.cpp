@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace QuillfenGames {
 namespace {
@@ -28,6 +29,14 @@ void Application::OpenUrl(const std::string& url) {
         Get()._window.OpenUrl(url);
     else
         Log::Error("\"{}\" was not opened: it is no http or https link.", url);
+}
+
+void Application::QuitForFault(const std::string& message) {
+    Application& application = Get();
+    application._isQuitting = true;
+    if (std::exchange(application._hasFailed, true))
+        return;
+    application._window.ShowError(application._product.Name, message);
 }
 
 int Application::SystemLanguage() {

@@ -28,11 +28,17 @@ public:
     /// The game ends after the current frame.
     static void Quit() { Get()._isQuitting = true; }
     static bool IsQuitting() { return Get()._isQuitting; }
+    /// For a fault that the game cannot go on from: shows the message to the player, returns once they have closed
+    /// it, and quits, with a failing exit status. A second fault before the end is only for the log.
+    static void QuitForFault(const std::string& message);
+    /// 1 once the game quits for a fault, else 0.
+    static int ExitStatus() { return Get()._hasFailed ? 1 : 0; }
 
 private:
     Window& _window;
     Product _product;
     bool _isQuitting = false;
+    bool _hasFailed = false;
 };
 
 } // namespace QuillfenGames

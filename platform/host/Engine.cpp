@@ -121,7 +121,7 @@ Engine::~Engine() {
     _systems->scenes.End();
 }
 
-void Engine::Run() {
+int Engine::Run() {
     FramePacer pacer(_clock);
     while (!Application::IsQuitting()) {
         Frame();
@@ -129,6 +129,7 @@ void Engine::Run() {
         pacer.Wait(Time::TargetFrameRate(),
                    refreshes > 0 ? 1.0 * Screen::CurrentResolution().RefreshRate / refreshes : 0);
     }
+    return Application::ExitStatus();
 }
 
 void Engine::Frame() {

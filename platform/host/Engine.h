@@ -15,8 +15,8 @@ public:
     /// Destroys the scenes while every system is still there, and finishes the background writes.
     ~Engine();
 
-    /// Runs frames, paced, until the game quits or its window is closed.
-    void Run();
+    /// Runs frames, paced, until the game quits or its window is closed, and returns the exit status for the process.
+    int Run();
     /// Runs one frame, as long as the time that has passed on the clock since the last.
     void Frame();
 

@@ -33,12 +33,15 @@ public:
     bool IsMobile() const override { return IsPhone; }
     std::string Locale() const override { return Language; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    void ShowError(const std::string&, const std::string& message) override { ShownErrors.push_back(message); }
 
     float DotsPerInch = 96;
     bool IsPhone = false;
     std::string Language = "en";
     std::vector<Resolution> DisplayModes{{1280, 720, 60}, {1920, 1080, 60}};
     std::vector<std::string> OpenedUrls;
+    /// Closed at once, as though the player had read them.
+    std::vector<std::string> ShownErrors;
 
 private:
     glm::ivec2 _size;

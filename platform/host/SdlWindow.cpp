@@ -226,6 +226,16 @@ void SdlWindow::OpenUrl(const std::string& url) {
         Log::Warning("The link {} could not be opened: {}", url, SDL_GetError());
 }
 
+void SdlWindow::ShowError(const std::string& title, const std::string& message) {
+    // Without a desktop to show it there is nobody to wait for: the log has said it.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get()) != 0)
+        Log::Warning("The fault could not be shown in a box: {}", SDL_GetError());
+}
+
+void ShowErrorWithoutWindow(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 int SdlWindow::Display() const {
     return std::max(SDL_GetWindowDisplayIndex(_window.get()), 0);
 }

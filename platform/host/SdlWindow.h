@@ -38,6 +38,7 @@ public:
     bool IsMobile() const override;
     std::string Locale() const override;
     void OpenUrl(const std::string& url) override;
+    void ShowError(const std::string& title, const std::string& message) override;
 
     /// What the game asks of the GL context that the next window makes: a bare window measured against the game's
     /// asks for the same.
@@ -64,5 +65,8 @@ private:
     /// Empty for the desktop's.
     Resolution _fullScreenResolution;
 };
+
+/// The same box as SdlWindow::ShowError, for a fault that came before the window or took it away.
+void ShowErrorWithoutWindow(const std::string& title, const std::string& message);
 
 } // namespace QuillfenGames

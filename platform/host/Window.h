@@ -63,6 +63,8 @@ public:
     /// The player's language as in "de" or "zh_TW"; empty when unknown.
     virtual std::string Locale() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Tells the player of a fault in a box of the desktop's own, and returns once they have closed it.
+    virtual void ShowError(const std::string& title, const std::string& message) = 0;
 };
 
 } // namespace QuillfenGames

@@ -5,6 +5,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/host/Screen.h"
 #include "platform/world/Scenes.h"
+#include "presentation/camera/PictureFrame.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
@@ -22,10 +23,19 @@ void ExpandTopBoundaryToAccountForUIHeight::Start() {
     }
 
     const float screenTop = camera->ScreenToWorldPoint({0, Screen::Size().y}).y;
-    _expandedHeight = screenTop - camera->ScreenToWorldPoint(border->Position()).y;
+    // The frame's top is seen whole beneath the display, with the boundaries' own margin of paper between them: the
+    // frame then reads as the level's wall, not as a second edge of the display, at whatever size the screen has.
+    _expandedHeight = screenTop - camera->ScreenToWorldPoint(border->Position()).y + FrameTopWidth();
     Object().Get<NumericBoundaries>().Top += _expandedHeight;
     UIRect& background = _backgroundCanvas->Rectangle();
     background.SetSizeDelta(background.SizeDelta() + Vec2(0, _expandedHeight * Canvas::UnitsPerWorldUnit));
+}
+
+float ExpandTopBoundaryToAccountForUIHeight::FrameTopWidth() const {
+    // Read from the sprite, as the frame itself does a frame later, since the boundaries are needed from the start.
+    const PictureFrame* frame =
+        _pictureFrameCanvas ? _pictureFrameCanvas->Object().FindInChildren<PictureFrame>() : nullptr;
+    return frame ? std::rint(frame->CalculateTop()) / Canvas::UnitsPerWorldUnit : 0;
 }
 
 } // namespace QuillfenGames::VeltrimPlok

@@ -4,11 +4,12 @@
 
 namespace QuillfenGames::VeltrimPlok::TimeSpanExtensions {
 
-// A run's time in seconds, without minutes and cut off rather than rounded. The texts are short enough not to allocate.
+// A run's time in seconds, without minutes and cut off rather than rounded; one below 0 keeps its sign, unless it shows
+// as zero. The texts are short enough not to allocate.
 
 /// "83.4"
 std::string ToFormattedString_TenthSecond(TimeSpan time);
-/// "83.456". A time between -1 and 0 seconds shows no sign.
+/// "83.456"
 std::string ToFormattedString_Millisecond(TimeSpan time);
 /// Rounds to the millisecond first.
 std::string ToFormattedString_Millisecond(float seconds);

@@ -2,6 +2,7 @@
 #include "core/api/LoadSceneAfterInitialize.h"
 #include "core/api/ServiceLocator.h"
 #include "core/utilities/SceneUtilities.h"
+#include "platform/host/Application.h"
 #include "tests/support/EngineTest.h"
 
 namespace QuillfenGames::SceneManagement {
@@ -124,6 +125,8 @@ struct FailedChange {
     std::string Loader;
     std::vector<std::string> Loaded;
     std::string Error;
+    /// Because a scene that was there has gone without its replacement.
+    bool EndsTheGame = false;
 };
 
 void PrintTo(const FailedChange& change, std::ostream* out) {
@@ -132,7 +135,7 @@ void PrintTo(const FailedChange& change, std::ostream* out) {
 
 class FailedSceneChanges : public SceneChanges, public testing::WithParamInterface<FailedChange> {};
 
-TEST_P(FailedSceneChanges, TakeTheirLoadingScreenAwayAndKeepWhatTheyChanged) {
+TEST_P(FailedSceneChanges, TakeTheirScreenAwayAndEndTheGameWhenASceneWentWithoutItsReplacement) {
     AddData("scenes/Unknown.yaml", "components: [NoSuchComponent]");
     AddData("scenes/Leading.yaml", "components: [{LoadSceneOnStart: {_sceneToLoad: {_newScene: Missing}}}]");
     Loader(GetParam().Loader).Load();
@@ -144,6 +147,14 @@ TEST_P(FailedSceneChanges, TakeTheirLoadingScreenAwayAndKeepWhatTheyChanged) {
     const std::vector<std::string> errors = log.TakeErrors();
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().Error));
+    if (GetParam().EndsTheGame) {
+        EXPECT_THAT(Headless().ShownErrors, ElementsAre(testing::HasSubstr(GetParam().Error)));
+        EXPECT_TRUE(Application::IsQuitting());
+        EXPECT_EQ(Application::ExitStatus(), 1);
+    } else {
+        EXPECT_THAT(Headless().ShownErrors, testing::IsEmpty());
+        EXPECT_FALSE(Application::IsQuitting());
+    }
 
     Loader("{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, "
            "_scenesToLoadAdditively: [Extra]}")
@@ -163,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
             "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, "
             "_unloadScenesBefore: true, _scenesToUnloadBefore: [Old], _scenesToLoadAdditively: [New, Unknown]}",
             {"Base", "Older", "New"},
-            "NoSuchComponent"},
+            "NoSuchComponent",
+            true},
         FailedChange{"a scene whose loader names a scene that is not in the game",
                      "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _newScene: Leading}",
                      {"Base", "Old", "Older"},
@@ -172,11 +184,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "{_loadingScreen: {use: LoadingScreen, name: Curtain}, _loadAdditively: true, _showAds: true, "
                      "_unloadScenesBefore: true, _scenesToUnloadBefore: [Old], _scenesToLoadAdditively: [New]}",
                      {"Base", "Older"},
-                     "IAdManager not registered with ServiceLocator"},
+                     "IAdManager not registered with ServiceLocator",
+                     true},
         FailedChange{"a loading screen that cannot show or hide itself",
                      "{_loadingScreen: {name: Curtain, components: [LoadingScreen_CiruclarMask]}, _newScene: New}",
                      {"Base", "Old", "Older"},
                      "UICircularMask"}));
+
+TEST_F(SceneChanges, AFirstChangeThatFailsEndsTheGameSinceTheStartUpSceneShowsNothing) {
+    AddData("scenes/Unknown.yaml", "components: [NoSuchComponent]");
+    Scenes::Unload("Old");
+    Scenes::Unload("Older");
+    RunFrames();
+    Spawn("components: [LoadSceneAfterInitialize: {_sceneToLoadInFinalBuild: "
+          "{_loadAdditively: true, _scenesToLoadAdditively: [Unknown]}}]");
+    RunSeconds(1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("NoSuchComponent")));
+    EXPECT_THAT(Headless().ShownErrors, ElementsAre(testing::HasSubstr("NoSuchComponent")));
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Application::ExitStatus(), 1);
+}
 
 TEST_F(SceneChanges, StartUpWaitsForEveryComponentOnItsList) {
     TypeRegistry::Add<Gate>();

@@ -32,10 +32,20 @@ TEST_F(Counters, TimerCountsGameTimeFromItsStartHoweverLongTheGameHasRun) {
     EXPECT_EQ(score.TotalScore(), 15 + 10);
 }
 
-TEST(RunTimeTexts, AreCutOffAndHaveNoMinutes) {
+TEST(RunTimeTexts, AreCutOffAndHaveNoMinutesAndKeepTheirSign) {
     using namespace TimeSpanExtensions;
-    EXPECT_EQ(ToFormattedString_TenthSecond(TimeSpan::FromSeconds(83.496)), "83.4");
-    EXPECT_EQ(ToFormattedString_Millisecond(TimeSpan::FromSeconds(-1.25)), "-1.250");
+    const std::tuple<TimeSpan, const char*, const char*> cases[] = {
+        {TimeSpan::FromSeconds(83.496), "83.4", "83.496"},
+        {TimeSpan::FromSeconds(-1.25), "-1.2", "-1.250"},
+        {TimeSpan::FromSeconds(-0.005), "0.0", "-0.005"},
+        {TimeSpan::FromSeconds(-0.25), "-0.2", "-0.250"},
+        {TimeSpan{.Ticks = -4'000}, "0.0", "0.000"},
+        {TimeSpan::FromSeconds(0), "0.0", "0.000"},
+        {TimeSpan::FromSeconds(-2147483.648), "-2147483.6", "-2147483.648"}};
+    for (const auto& [time, tenths, milliseconds] : cases) {
+        EXPECT_EQ(ToFormattedString_TenthSecond(time), tenths) << time.Ticks;
+        EXPECT_EQ(ToFormattedString_Millisecond(time), milliseconds) << time.Ticks;
+    }
     EXPECT_EQ(ToFormattedString_Millisecond(5.05f), "5.050");
     EXPECT_EQ(ToFormattedString_Millisecond(12.3456f), "12.346");
 }

@@ -154,14 +154,17 @@ TEST_F(LocalStores, AnUnreadableFileThatCannotBeSetAsideIsNotOverwritten) {
 }
 
 TEST_F(LocalStores, ARunThatCouldNotBeWrittenIsNoBest) {
-    playerFolder.Write("LocalHighscores", "a file where the folder should be");
+    // The folder is there, so only the write itself fails: nothing can be renamed onto a folder.
+    const std::filesystem::path file = playerFolder.Path() / "LocalHighscores/37.highscores";
+    std::filesystem::create_directories(file);
     Service<IHighscoreController>().SubmitHighscore(std::make_shared<HighscoreEntry>(Row("a", 5, 5)),
                                                     {&log, [&](Result result) { lastResult = result; }});
     EXPECT_FALSE(lastResult.Success);
+    EXPECT_THAT(lastResult.ErrorMessage, StartsWith("Failed to write persistent data"));
     for (const Category category : AllHighscoreCategories)
         EXPECT_FALSE(Service<IHighscoreController>().GetPlayerHighscore(37, category)) << static_cast<int>(category);
 
-    std::filesystem::remove(playerFolder.Path() / "LocalHighscores");
+    std::filesystem::remove(file);
     EXPECT_TRUE(Submit(Row("a", 8, 9)).IsPlayersFastestRun) << "nothing faster is on disk";
     EXPECT_FLOAT_EQ(Service<IHighscoreController>().GetPlayerHighscore(37, Category::Time)->Time().TotalSeconds(), 8);
 }

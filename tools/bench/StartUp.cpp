@@ -90,6 +90,7 @@ public:
     bool IsMobile() const override { return _real.IsMobile(); }
     std::string Locale() const override { return _real.Locale(); }
     void OpenUrl(const std::string& url) override { _real.OpenUrl(url); }
+    void ShowError(const std::string& title, const std::string& message) override { _real.ShowError(title, message); }
 
 private:
     Window& _real;

@@ -26,7 +26,7 @@ protected:
                   - ContentFitter
                   - RotateNumericBoundaries
                   - RotateOrthographicSize
-                  - ExpandTopBoundaryToAccountForUIHeight: {_backgroundCanvas: Background}
+                  - ExpandTopBoundaryToAccountForUIHeight: {_backgroundCanvas: Background, _pictureFrameCanvas: FrameCanvas}
               - {name: First, at: [1, 1]}
               - {name: Second, at: [5, 3]}
               - name: Overview
@@ -67,8 +67,9 @@ protected:
 TEST_F(Overview, FramesTheTurnedLevelWithoutTheRoomMadeForTheDisplay) {
     Load({1280, 720});
     EXPECT_FLOAT_EQ(Size(), 4.5f);
-    EXPECT_NEAR(Named("Camera").Get<NumericBoundaries>().Top, 6.9f, 0.001f);
-    EXPECT_THAT(Named("Background").Get<UIRect>().Size(), IsWithinOf(0.01, 1200, 4090));
+    // Raised by the display's 0.9 and the frame's 0.5, so that the frame's top is seen whole beneath the display.
+    EXPECT_NEAR(Named("Camera").Get<NumericBoundaries>().Top, 7.4f, 0.001f);
+    EXPECT_THAT(Named("Background").Get<UIRect>().Size(), IsWithinOf(0.01, 1200, 4140));
     EXPECT_THAT(Named("Frame").Get<UIRect>().Size(), IsAt(4100, 1300));
 
     Mode().EnterOverviewImmediate();
