@@ -27,8 +27,9 @@ Connections::~Connections() {
 }
 
 void Connections::Serve(asio::ip::tcp::socket socket) {
-    error_code ignored;
-    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    // A socket that takes no option has gone already.
+    if (error_code gone; socket.set_option(asio::ip::tcp::no_delay(true), gone))
+        return;
     const std::string address = AddressOf(socket);
     const std::shared_ptr<Connection> connection = Connection::Make(std::move(socket), _tls, address, *this);
     if (Enter(address, connection))

@@ -47,10 +47,9 @@ std::optional<asio::ssl::context> TlsContext(const Listener::Options& options) {
                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
                     asio::ssl::context::no_compression);
     error_code error;
-    tls.use_certificate_chain_file(options.Certificate, error);
-    if (!error)
-        tls.use_private_key_file(options.Key, asio::ssl::context::pem, error);
-    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
+    if (tls.use_certificate_chain_file(options.Certificate, error) ||
+        tls.use_private_key_file(options.Key, asio::ssl::context::pem, error) ||
+        SSL_CTX_check_private_key(tls.native_handle()) != 1)
         throw std::runtime_error("The certificate and the key could not be read, or do not belong together.");
     return tls;
 }
@@ -110,6 +109,7 @@ Listener::Listener(Service& service, const Options& options) : _parts(std::make_
         _parts->Threads.emplace_back([this] { _parts->Io.run(); });
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a want of memory or of threads could throw here.
 Listener::~Listener() {
     asio::post(_parts->Accepting, [this] {
         _parts->Acceptor.close();
