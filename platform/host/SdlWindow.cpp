@@ -36,6 +36,12 @@ void SkipUnreachableWayland() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+/// Over the window, if there is one. Without a desktop to show it there is nobody to wait for: the log has said it.
+void ShowErrorBox(const std::string& title, const std::string& message, SDL_Window* window) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window) != 0)
+        Log::Warning("The fault could not be shown in a box: {}", SDL_GetError());
+}
+
 } // namespace
 
 SdlWindow::Video::Video(bool hidden) {
@@ -227,13 +233,11 @@ void SdlWindow::OpenUrl(const std::string& url) {
 }
 
 void SdlWindow::ShowError(const std::string& title, const std::string& message) {
-    // Without a desktop to show it there is nobody to wait for: the log has said it.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get()) != 0)
-        Log::Warning("The fault could not be shown in a box: {}", SDL_GetError());
+    ShowErrorBox(title, message, _window.get());
 }
 
 void ShowErrorWithoutWindow(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ShowErrorBox(title, message, nullptr);
 }
 
 int SdlWindow::Display() const {
