@@ -27,15 +27,9 @@ constexpr std::string_view Smuggled = "GET /ads/smuggled HTTP/1.1\r\nHost: 127.0
 /// time, and keeps whatever comes back.
 class Stranger {
 public:
-    Stranger(int port, std::string_view opening, std::string_view trickled) : _trickled(trickled) {
-        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.3", &local.sin_addr);
-        sockaddr_in server = local;
-        server.sin_port = htons(static_cast<uint16_t>(port));
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            connect(_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 ||
-            send(_socket, opening.data(), opening.size(), MSG_NOSIGNAL) != std::ssize(opening))
+    Stranger(int port, std::string_view opening, std::string_view trickled)
+        : _socket(ConnectFrom(3, port)), _trickled(trickled) {
+        if (_socket < 0 || send(_socket, opening.data(), opening.size(), MSG_NOSIGNAL) != std::ssize(opening))
             throw std::runtime_error("Could not connect from 127.0.0.3.");
         Trickle();
     }
@@ -68,7 +62,7 @@ public:
     }
 
 private:
-    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int _socket;
     std::string_view _trickled;
     size_t _sent = 0;
     std::string _received;

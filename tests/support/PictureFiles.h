@@ -30,6 +30,14 @@ inline std::string Bmp(int32_t width, int32_t height, const std::string& pixels 
     return file + pixels;
 }
 
+/// The four bytes of a number, most significant first, as PNG and zlib write them.
+inline std::string BigEndian(uint32_t value) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(value >> shift & 0xff);
+    return bytes;
+}
+
 /// A zlib stream of `bytes` and then `zeros` zero bytes. The zeros go a mebibyte to a block, and each block is packed
 /// afresh, so that every one comes out the same and a gigabyte of them is made in milliseconds.
 inline std::string Deflated(std::string_view bytes, size_t zeros = 0) {
@@ -70,21 +78,15 @@ inline std::string Deflated(std::string_view bytes, size_t zeros = 0) {
     deflateEnd(&stream);
     // The stream saw only one block of the zeros, so its own checksum is replaced.
     zlib.resize(zlib.size() - 4);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        zlib += static_cast<char>(checksum >> shift & 0xff);
-    return zlib;
+    return zlib + BigEndian(static_cast<uint32_t>(checksum));
 }
 
 inline std::string PngChunk(std::string_view type, std::string_view data) {
-    std::string chunk;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk += static_cast<char>(data.size() >> shift & 0xff);
+    std::string chunk = BigEndian(static_cast<uint32_t>(data.size()));
     chunk.append(type).append(data);
     const uLong checksum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(chunk.data() + 4),
                                  static_cast<uInt>(chunk.size() - 4));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        chunk += static_cast<char>(checksum >> shift & 0xff);
-    return chunk;
+    return chunk + BigEndian(static_cast<uint32_t>(checksum));
 }
 
 struct PngLayout {
@@ -98,10 +100,7 @@ struct PngLayout {
 
 /// A PNG file of the given image data, zlib stream and all, in one IDAT chunk, with `ancillary` chunks before it.
 inline std::string Png(const PngLayout& layout, std::string_view imageData, std::string_view ancillary = {}) {
-    std::string header;
-    for (const uint32_t side : {layout.Width, layout.Height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header += static_cast<char>(side >> shift & 0xff);
+    std::string header = BigEndian(layout.Width) + BigEndian(layout.Height);
     header += {static_cast<char>(layout.BitDepth), static_cast<char>(layout.ColorType), 0, 0,
                static_cast<char>(layout.IsInterlaced)};
     return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + std::string(ancillary) +

@@ -22,6 +22,11 @@ namespace QuillfenGames::Testing {
 /// The real veltrimplok-server on a free port of the loopback address, with a database of its own.
 class ServerProcess {
 public:
+    /// The server built beside this program.
+    static std::filesystem::path BuiltBeside() {
+        return std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server");
+    }
+
     /// The one built beside this program, unless told another.
     explicit ServerProcess(std::filesystem::path executable = BuiltBeside()) : _executable(std::move(executable)) {}
     ServerProcess(const ServerProcess&) = delete;
@@ -64,10 +69,6 @@ public:
     std::string EverythingWritten() const { return Log() + _folder.Read("server.db") + _folder.Read("server.db-wal"); }
 
 private:
-    static std::filesystem::path BuiltBeside() {
-        return std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server");
-    }
-
     bool TryStart(const std::vector<std::string>& options) {
         std::vector<std::string> words{_executable, "--database", DatabaseFile(), "--listen",
                                        "127.0.0.1:" + std::to_string(_port)};

@@ -14,6 +14,23 @@
 
 namespace QuillfenGames::Testing {
 
+/// A socket from the loopback address 127.0.0.`host` to the port on 127.0.0.1, or -1. With SOCK_NONBLOCK among the
+/// flags it may still be connecting.
+inline int ConnectFrom(int host, int port, int flags = 0) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + host);
+    sockaddr_in server = local;
+    server.sin_port = htons(static_cast<uint16_t>(port));
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        (connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
 /// Hostile clients of a server on the loopback address, from 127.0.0.2 onwards, so that 127.0.0.1 stays an honest
 /// client's own. A quarter of them say nothing, a quarter send a header a byte a second, a quarter a body a byte a
 /// second, and a quarter ask for a missing advert every 1.5 s. Each is opened again the moment it is closed. They run
@@ -67,15 +84,9 @@ private:
 
     void Open(Client& client, Clock::time_point now) {
         using namespace std::chrono_literals;
-        client.Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + client.Address);
-        sockaddr_in server = local;
-        server.sin_port = htons(static_cast<uint16_t>(_port));
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(client.Socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            (connect(client.Socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS))
-            return Close(client);
+        client.Socket = ConnectFrom(client.Address, _port, SOCK_NONBLOCK);
+        if (client.Socket < 0)
+            return;
         switch (client.Kind) {
         case Kind::Idle: client.Pending.clear(); break;
         case Kind::Header: client.Pending = "GET /ads/missing HTTP/1.1\r\nHost: siege\r\nX-Drip: "; break;

@@ -113,20 +113,18 @@ void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& exec
 /// Each server benchmark runs on the server built here, and as ".../before" on the one that
 /// VELTRIMPLOK_OLD_SERVER names, if it does, to compare the two in one run.
 const bool Registered = [] {
-    std::vector<std::pair<std::string, std::filesystem::path>> servers{
-        {"", std::filesystem::read_symlink("/proc/self/exe").replace_filename("veltrimplok-server")}};
+    std::vector<std::pair<std::string, std::filesystem::path>> servers{{"", ServerProcess::BuiltBeside()}};
     if (const char* old = std::getenv("VELTRIMPLOK_OLD_SERVER"))
         servers.emplace_back("/before", old);
-    for (const auto& [suffix, executable] : servers) {
-        benchmark::RegisterBenchmark(("ServerUnderLoad" + suffix).c_str(), ServerUnderLoad, executable)
-            ->Iterations(1)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ServerUnderSiege" + suffix).c_str(), ServerUnderSiege, executable)
-            ->Iterations(1)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    using Measure = void (*)(benchmark::State&, const std::filesystem::path&);
+    const std::pair<std::string, Measure> measures[] = {{"ServerUnderLoad", ServerUnderLoad},
+                                                        {"ServerUnderSiege", ServerUnderSiege}};
+    for (const auto& [suffix, executable] : servers)
+        for (const auto& [name, measure] : measures)
+            benchmark::RegisterBenchmark((name + suffix).c_str(), measure, executable)
+                ->Iterations(1)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
