@@ -18,7 +18,7 @@ std::optional<HighscoreEntry> EntryOf(const PlayFab::Ranking& row, int levelId, 
         return entry;
     } catch (const std::invalid_argument& error) {
         Log::Warning("Skipped rank {} of {}: {}", row.Rank, PlayFabUtils::LevelIdToName(levelId, category),
-                     error.what());
+                     Log::Excerpt(error.what()));
         return std::nullopt;
     }
 }

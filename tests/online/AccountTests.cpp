@@ -96,6 +96,32 @@ TEST_F(Accounts, DevelopmentAccountNeedsOnlyTheBackend) {
     EXPECT_FALSE(std::get<0>(Login(Account())).Success);
 }
 
+// A hostile server's 3 MB message costs one short line of the log, wherever it comes from.
+TEST_F(Accounts, ServerErrorMessageIsLoggedOnceAndShort) {
+    Relaunch();
+    const std::string huge = "HUGE" + std::string(3 << 20, 'x');
+    const std::pair<const char*, HttpResponse> cases[] = {
+        {"register", {500, fmt::format(R"({{"message": "{}"}})", huge)}},
+        {"register", {500, huge}},
+        {"LoginWith", Refusal(400, 1001, huge)},
+    };
+    for (const auto& [request, response] : cases) {
+        net->Forgeries = {{request, response}};
+        Login(Account());
+        std::vector<std::string> entries = log.TakeErrors();
+        for (std::string& entry : log.TakeWarnings())
+            entries.push_back(std::move(entry));
+        for (std::string& entry : log.TakeInformation())
+            entries.push_back(std::move(entry));
+        EXPECT_EQ(std::ranges::count_if(
+                      entries, [](const std::string& entry) { return entry.find("HUGExx") != std::string::npos; }),
+                  1)
+            << request;
+        for (const std::string& entry : entries)
+            EXPECT_LT(entry.size(), 1000) << request;
+    }
+}
+
 } // namespace
 
 } // namespace QuillfenGames::VeltrimPlok

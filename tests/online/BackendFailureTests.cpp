@@ -271,6 +271,25 @@ TEST_F(BackendFailures, WorldRecordThatIsNoGhostLeavesNothingOnDisk) {
     EXPECT_EQ(Files::Read(GhostRunUtilities::GetGhostFilePath("run")), ghost);
 }
 
+// The dialog shows the backend's message as it came; the log has it once, and short.
+TEST_F(BackendFailures, AHugeRefusalOfARunIsLoggedOnceAndShort) {
+    constexpr int firstLevel = 1;
+    Relaunch();
+    net->Forgeries["UpdateLeaderboardEntries"] = Refusal(400, 1000, "HUGE" + std::string(3 << 20, 'x'));
+    pilot->Enter(firstLevel);
+    ASSERT_TRUE(pilot->Play(ReferenceTaps(firstLevel)).ReachedGoal);
+    RunUntil([] { return Scenes::Find("LevelEnd") && !SceneManagement::SceneLoadingInfo::IsLoading(); });
+    RunSeconds(3);
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(AllOf(StartsWith("HUGEx"), SizeIs((3 << 20) + 4))));
+
+    std::vector<std::string> entries = log.TakeInformation();
+    for (std::string& entry : log.TakeWarnings())
+        entries.push_back(std::move(entry));
+    EXPECT_EQ(
+        std::ranges::count_if(entries, [](const std::string& entry) { return entry.find("HUGEx") != entry.npos; }), 1);
+    EXPECT_THAT(entries, Each(SizeIs(Lt(1000))));
+}
+
 TEST_F(BackendFailures, GhostErrorsAreShownOnce) {
     Relaunch();
     net->Forgeries["SubmitGhostRun"] = {200, R"({"data": {"Error": {"Error": "Crash", "Message": "Broken."}}})"};
