@@ -85,8 +85,8 @@ Routine PlayFabGetPlayerHighscore::_Perform() {
     if (!leaderboard.Rankings.empty()) {
         const PlayFab::Ranking& row = leaderboard.Rankings.front();
         if (const std::optional<HighscoreEntry> entry = EntryOf(row, m_levelNr, m_sorting))
-            best.emplace(entry->Id(), row.Metadata, TimeSpan::FromSeconds(entry->Time()), entry->BonusPoints(),
-                         entry->StepsTaken(), entry->PlayerName());
+            best.emplace(entry->Id(), row.Metadata, entry->Time(), entry->BonusPoints(), entry->StepsTaken(),
+                         entry->PlayerName());
     }
     m_callback({true, ""}, std::move(best));
 }

@@ -79,7 +79,7 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
     EXPECT_EQ(BestTime(), -1);
     EXPECT_TRUE(Submit(20, 9).Success);
-    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 20)));
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(20))));
 }
 
 enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
@@ -184,7 +184,8 @@ TEST_F(BackendFailures, RowsThatMakeNoSenseAreSkippedAndOddMembersLeftEmpty) {
         {"Rank": 5, "Scores": ["1500", "2", "3"]},
         {"Rank": 6, "Scores": ["1600", "2", "3"], "DisplayName": null, "Metadata": 7, "Entity": null},
         {"Rank": "first", "Scores": ["1700", "2", "3"]}]}})"};
-    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 1.5f), Property(&HighscoreEntry::Time, 1.6f)));
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(1.5)),
+                                    Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(1.6))));
     EXPECT_TRUE(IsOnline());
     EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
 }

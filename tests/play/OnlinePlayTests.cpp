@@ -33,7 +33,7 @@ TEST_F(OnlinePlay, NewPlayerGetsANameThatCanBeChangedAndStays) {
     const HighscoreEntry row = List(Category::Steps).at(0);
     EXPECT_EQ(row.PlayerName(), "Zoë");
     EXPECT_EQ(row.Id(), Highscores().GetHighscoreEntryId(LevelId));
-    EXPECT_EQ(row.Time(), 12.345f);
+    EXPECT_EQ(row.Time(), TimeSpan::FromSeconds(12.345));
     EXPECT_EQ(row.StepsTaken(), 40);
 
     RemotePlayer other(server.Url(), "other");
