@@ -272,8 +272,9 @@ TEST_F(BackendFailures, WorldRecordThatIsNoGhostLeavesNothingOnDisk) {
     EXPECT_EQ(Files::Read(GhostRunUtilities::GetGhostFilePath("run")), ghost);
 }
 
-// The dialog shows the backend's message as it came; the log has it once, and short.
-TEST_F(BackendFailures, AHugeRefusalOfARunIsLoggedOnceAndShort) {
+// The dialog shows the start of the backend's message, as much as it has room for, and lays out no more than a few
+// thousand characters of it; the log has it once, and short.
+TEST_F(BackendFailures, AHugeRefusalOfARunCostsADialogAndALineOfTheLog) {
     constexpr int firstLevel = 1;
     Relaunch();
     net->Forgeries["UpdateLeaderboardEntries"] = Refusal(400, 1000, "HUGE" + std::string(3 << 20, 'x'));
@@ -281,7 +282,7 @@ TEST_F(BackendFailures, AHugeRefusalOfARunIsLoggedOnceAndShort) {
     ASSERT_TRUE(pilot->Play(ReferenceTaps(firstLevel)).ReachedGoal);
     RunUntil([] { return Scenes::Find("LevelEnd") && !SceneManagement::SceneLoadingInfo::IsLoading(); });
     RunSeconds(3);
-    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(AllOf(StartsWith("HUGEx"), SizeIs((3 << 20) + 4))));
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(AllOf(StartsWith("HUGExxxx"), SizeIs(Lt(10'000)))));
 
     std::vector<std::string> entries = log.TakeInformation();
     for (std::string& entry : log.TakeWarnings())
