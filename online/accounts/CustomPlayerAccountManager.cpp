@@ -216,10 +216,9 @@ Task<Result> CustomPlayerAccountManager::UpdateNameOnPlayFab(std::string newName
         co_return {false, "PlayFab Authentication Context is missing."};
     Log::Info("Attempting to set PlayFab display name to: {}", newName);
     const auto [error, profile] = co_await PlayFab::SetDisplayName(_playFabAuthenticationContext, newName);
-    if (error) {
-        Log::Error("PlayFab SetDisplayName FAILED: {}", error->Report());
+    // The caller's warning gives the reason.
+    if (error)
         co_return FailureOf(*error);
-    }
     Log::Info("PlayFab SetDisplayName SUCCESS. Version: {}", profile.Version);
     co_return {true, ""};
 }

@@ -71,7 +71,8 @@ TEST_F(Accounts, SignInServerHasTheLastWordOnTheName) {
     net->Forgeries = {{"SetDisplayName", Refusal(503, 1123)}};
     EXPECT_TRUE(Rename("Ada").Success);
     EXPECT_EQ(Name(), "Ada");
-    EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("PlayFab SetDisplayName FAILED: ")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Reason: PlayFab Error: No. (Code: ServiceUnavailable).")));
+    EXPECT_THAT(log.TakeErrors(), Each(Not(HasSubstr("SetDisplayName")))) << "the warning says it once";
 }
 
 TEST_F(Accounts, UnusableDeviceIdentifierGivesANewAccountEachTime) {
@@ -100,14 +101,17 @@ TEST_F(Accounts, DevelopmentAccountNeedsOnlyTheBackend) {
 TEST_F(Accounts, ServerErrorMessageIsLoggedOnceAndShort) {
     Relaunch();
     const std::string huge = "HUGE" + std::string(3 << 20, 'x');
-    const std::pair<const char*, HttpResponse> cases[] = {
-        {"register", {500, fmt::format(R"({{"message": "{}"}})", huge)}},
-        {"register", {500, huge}},
-        {"LoginWith", Refusal(400, 1001, huge)},
+    const std::function<void()> login = [&] { Login(Account()); };
+    const std::function<void()> rename = [&] { EXPECT_TRUE(Rename("Ada").Success); };
+    const std::tuple<const char*, HttpResponse, std::function<void()>> cases[] = {
+        {"register", {500, fmt::format(R"({{"message": "{}"}})", huge)}, login},
+        {"register", {500, huge}, login},
+        {"LoginWith", Refusal(400, 1001, huge), login},
+        {"SetDisplayName", Refusal(400, 1000, huge), rename},
     };
-    for (const auto& [request, response] : cases) {
+    for (const auto& [request, response, operation] : cases) {
         net->Forgeries = {{request, response}};
-        Login(Account());
+        operation();
         std::vector<std::string> entries = log.TakeErrors();
         for (std::string& entry : log.TakeWarnings())
             entries.push_back(std::move(entry));
