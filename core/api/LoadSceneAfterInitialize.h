@@ -18,6 +18,8 @@ public:
         fields("_sceneToLoadInFinalBuild", _sceneToLoadInFinalBuild);
         fields("_delayInFrames", _delayInFrames);
         fields("_waitForList", _waitForList);
+        fields("_waitingIndicator", _waitingIndicator);
+        fields("_timeBeforeWaitingIndicator", _timeBeforeWaitingIndicator);
         fields.Operation("LoadNextScene", this, &LoadSceneAfterInitialize::LoadNextScene);
     }
 
@@ -33,6 +35,10 @@ private:
     int _delayInFrames = 1;
     /// Every IWaitUntilDone on these objects is asked.
     std::vector<Ref<SceneObject>> _waitForList;
+    /// Shown while the wait lasts longer than a moment, until the first scene change has covered the screen and ended:
+    /// a server that takes its time would otherwise leave the player before an empty screen.
+    Ref<SceneObject> _waitingIndicator;
+    double _timeBeforeWaitingIndicator = 0.2;
 };
 
 } // namespace QuillfenGames::SceneManagement

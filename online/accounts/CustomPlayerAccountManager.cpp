@@ -45,10 +45,10 @@ std::string MessageIn(const std::string& body) {
 
 void LogFailure(std::string_view what, const HttpResponse& response) {
     if (const std::string message = MessageIn(response.Body); !message.empty())
-        Log::Error("Custom server error: {} (HTTP {})", message, response.Status);
+        Log::Error("Custom server error: {} (HTTP {})", Log::Excerpt(message), response.Status);
     else
         Log::Error("Custom server {} FAILED (HTTP {}): {}{}", what, response.Status, response.Error,
-                   response.Body.empty() ? "" : "\nResponse: " + response.Body);
+                   response.Body.empty() ? "" : "\nResponse: " + Log::Excerpt(response.Body));
 }
 
 Result FailureOf(const PlayFabError& error) {
@@ -56,7 +56,7 @@ Result FailureOf(const PlayFabError& error) {
 }
 
 std::string ReasonOf(const Result& result) {
-    return result.ErrorMessage.empty() ? "Unknown" : result.ErrorMessage;
+    return result.ErrorMessage.empty() ? "Unknown" : Log::Excerpt(result.ErrorMessage);
 }
 
 } // namespace
@@ -207,7 +207,7 @@ Task<Result> CustomPlayerAccountManager::UpdateNameOnCustomServer(std::string ne
         LogFailure("name update", response);
         co_return {false, fmt::format("Failed to update name on server ({}).", response.Status)};
     }
-    Log::Info("Custom server name update SUCCESS (HTTP {}): {}", response.Status, response.Body);
+    Log::Info("Custom server name update SUCCESS (HTTP {}): {}", response.Status, Log::Excerpt(response.Body));
     co_return {true, ""};
 }
 
@@ -216,10 +216,9 @@ Task<Result> CustomPlayerAccountManager::UpdateNameOnPlayFab(std::string newName
         co_return {false, "PlayFab Authentication Context is missing."};
     Log::Info("Attempting to set PlayFab display name to: {}", newName);
     const auto [error, profile] = co_await PlayFab::SetDisplayName(_playFabAuthenticationContext, newName);
-    if (error) {
-        Log::Error("PlayFab SetDisplayName FAILED: {}", error->Report());
+    // The caller's warning gives the reason.
+    if (error)
         co_return FailureOf(*error);
-    }
     Log::Info("PlayFab SetDisplayName SUCCESS. Version: {}", profile.Version);
     co_return {true, ""};
 }
@@ -231,17 +230,18 @@ Routine CustomPlayerAccountManager::FetchPlayerNameFromServer(PlayerNameCallBack
         LogFailure("get name", response);
         co_return callback({false, fmt::format("Failed to get name from server ({}).", response.Status)}, "");
     }
-    Log::Info("Custom server get name SUCCESS (HTTP {}): {}", response.Status, response.Body);
+    Log::Info("Custom server get name SUCCESS (HTTP {}): {}", response.Status, Log::Excerpt(response.Body));
 
     std::optional<PlayerNameResponse> answer;
     try {
         answer = Json::FromText<PlayerNameResponse>(response.Body);
     } catch (const JsonError& error) {
-        Log::Error("Failed to parse JSON get name response: {}\nPayload: {}", error.what(), response.Body);
+        Log::Error("Failed to parse JSON get name response: {}\nPayload: {}", Log::Excerpt(error.what()),
+                   Log::Excerpt(response.Body));
         co_return callback({false, Unparsable}, "");
     }
     if (!answer) {
-        Log::Error("Custom server get name response format error. Payload: {}", response.Body);
+        Log::Error("Custom server get name response format error. Payload: {}", Log::Excerpt(response.Body));
         co_return callback({false, InvalidFormat}, "");
     }
     _currentPlayerName = answer->playerName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage/TimeSpan.h"
 #include "runs/api/HighscoreCategory.h"
 
 #include <span>
@@ -23,8 +24,7 @@ LeaderboardId LeaderboardNameToId(std::string name);
 std::string GetHighscoreEntryId(int levelId, std::string_view entityId);
 
 struct RunValues {
-    /// In seconds.
-    float Time;
+    TimeSpan Time;
     int Steps;
     int Points;
 };

@@ -17,7 +17,7 @@ std::string Unpacked(const std::string& wireText) {
     try {
         return PlayFabUtils::DecompressString(wireText);
     } catch (const std::exception& error) {
-        Log::Info("Failed to decompress ghost run! Assuming old uncmpressed run!\n{}", error.what());
+        Log::Info("Failed to decompress ghost run! Assuming old uncmpressed run!\n{}", Log::Excerpt(error.what()));
         return wireText;
     }
 }
@@ -27,7 +27,7 @@ bool IsGhost(std::string_view text) {
         const auto ghost = WriteReadPersistentData::GetDataFromJSON<HighscoreRunRecording>(text);
         return ghost && ghost->IsWhole();
     } catch (const JsonError& error) {
-        Log::Warning("The download is not a ghost: {}", error.what());
+        Log::Warning("The download is not a ghost: {}", Log::Excerpt(error.what()));
         return false;
     }
 }

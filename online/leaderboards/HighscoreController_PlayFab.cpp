@@ -131,8 +131,8 @@ void HighscoreController_PlayFab::SubmitHighscore(std::shared_ptr<HighscoreEntry
 Routine HighscoreController_PlayFab::_Submit(std::shared_ptr<HighscoreEntry> entry, SubmitCallback callback) {
     const std::vector<HighscoreCategory> targets = FlagTargets(*entry);
     if (const Outcome error = co_await _Write(*entry, targets)) {
+        // The caller logs the message, as it does for every failure.
         PlayFabManager::Instance()->OnSharedError(*error);
-        Log::Info("{}", error->ErrorMessage);
         co_return callback(Result::Shown(error->ErrorMessage));
     }
     callback({true, ""});

@@ -18,7 +18,7 @@ std::optional<HighscoreEntry> EntryOf(const PlayFab::Ranking& row, int levelId, 
         return entry;
     } catch (const std::invalid_argument& error) {
         Log::Warning("Skipped rank {} of {}: {}", row.Rank, PlayFabUtils::LevelIdToName(levelId, category),
-                     error.what());
+                     Log::Excerpt(error.what()));
         return std::nullopt;
     }
 }
@@ -85,8 +85,8 @@ Routine PlayFabGetPlayerHighscore::_Perform() {
     if (!leaderboard.Rankings.empty()) {
         const PlayFab::Ranking& row = leaderboard.Rankings.front();
         if (const std::optional<HighscoreEntry> entry = EntryOf(row, m_levelNr, m_sorting))
-            best.emplace(entry->Id(), row.Metadata, TimeSpan::FromSeconds(entry->Time()), entry->BonusPoints(),
-                         entry->StepsTaken(), entry->PlayerName());
+            best.emplace(entry->Id(), row.Metadata, entry->Time(), entry->BonusPoints(), entry->StepsTaken(),
+                         entry->PlayerName());
     }
     m_callback({true, ""}, std::move(best));
 }

@@ -46,7 +46,7 @@ std::string GetHighscoreEntryId(int levelId, std::string_view entityId) {
 std::vector<std::string> GetScores(RunValues run, HighscoreCategory category) {
     if (EnumName(category).empty())
         return {};
-    std::vector scores{std::to_string(static_cast<int>(run.Time * 1000)), std::to_string(run.Steps),
+    std::vector scores{std::to_string(run.Time.Ticks / TimeSpan::TicksPerMillisecond), std::to_string(run.Steps),
                        std::to_string(run.Points)};
     if (category > HighscoreCategory::Time100)
         std::swap(scores[0], scores[1]);
@@ -57,7 +57,8 @@ RunValues GetHighscoreEntryValues(std::span<const std::string> scores, Highscore
     if (scores.size() < 3)
         throw std::invalid_argument("Scores are missing.");
     const size_t timeColumn = category > HighscoreCategory::Time100 ? 1 : 0;
-    return {static_cast<float>(ParseInteger(scores[timeColumn]) * 0.001), ParseInteger(scores[1 - timeColumn]),
+    return {{ParseInteger(scores[timeColumn]) * TimeSpan::TicksPerMillisecond},
+            ParseInteger(scores[1 - timeColumn]),
             ParseInteger(scores[2])};
 }
 

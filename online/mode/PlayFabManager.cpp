@@ -88,7 +88,7 @@ void PlayFabManager::LoginPlayerCallback(Result result, std::shared_ptr<PlayFabA
 Routine PlayFabManager::SetPlayFabId(std::shared_ptr<PlayFabAuthenticationContext> context) {
     const auto answer = co_await PlayFab::SetObjects(context, {{"PlayFabId", context->PlayFabId}});
     if (answer.Error)
-        Log::Error("Failed to set PlayFabId: {}", answer.Error->ErrorMessage);
+        Log::Error("Failed to set PlayFabId: {}", Log::Excerpt(answer.Error->ErrorMessage));
     else
         Log::Info("Successfully set PlayFabId");
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/PlayFabError.h"
 
+#include "platform/base/Log.h"
+
 #include <fmt/core.h>
 
 namespace QuillfenGames {
@@ -19,7 +21,7 @@ std::string PlayFabError::CodeName() const {
 }
 
 std::string PlayFabError::Report() const {
-    return fmt::format("{}: {} ({}, HTTP {})", Operation, ErrorMessage, CodeName(), HttpCode);
+    return fmt::format("{}: {} ({}, HTTP {})", Operation, Log::Excerpt(ErrorMessage), CodeName(), HttpCode);
 }
 
 } // namespace QuillfenGames

@@ -8,6 +8,8 @@ namespace {
 
 Level s_terminalLevel = Level::Information;
 
+constexpr size_t ExcerptBytes = 300;
+
 spdlog::logger MakeTerminal() {
     spdlog::logger terminal("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     terminal.set_pattern("%T.%e [%^%l%$] %v");
@@ -20,6 +22,15 @@ Event<const Entry&> onEntry;
 
 void SetTerminalLevel(Level level) {
     s_terminalLevel = level;
+}
+
+std::string Excerpt(std::string_view text) {
+    if (text.size() <= ExcerptBytes)
+        return std::string(text);
+    size_t end = ExcerptBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
 }
 
 void Write(Level level, std::string message, const Tracked* context) {

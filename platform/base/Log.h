@@ -26,6 +26,11 @@ void SetTerminalLevel(Level level);
 
 void Write(Level level, std::string message, const Tracked* context = nullptr);
 
+/// Text from outside, such as a server's answer, as the log takes it: its first few hundred bytes, cut between
+/// characters, and how long it was. A hostile peer's megabytes would otherwise cost as much in every line that quotes
+/// them.
+std::string Excerpt(std::string_view text);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Information, fmt::format(format, std::forward<Args>(args)...));

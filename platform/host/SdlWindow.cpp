@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -42,7 +44,24 @@ void ShowErrorBox(const std::string& title, const std::string& message, SDL_Wind
         Log::Warning("The fault could not be shown in a box: {}", SDL_GetError());
 }
 
+/// The usable area of the display that a centred window opens on: the desktop's panels and docks left out.
+std::optional<SDL_Rect> UsableBounds() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+        return std::nullopt;
+    return bounds;
+}
+
 } // namespace
+
+glm::ivec2 SdlWindow::StartSizeWithin(glm::ivec2 usable) {
+    if (usable.x <= 0 || usable.y <= 0)
+        return StartSize;
+    const float scale = std::min({1.0f, static_cast<float>(usable.x) / static_cast<float>(StartSize.x),
+                                  static_cast<float>(usable.y) / static_cast<float>(StartSize.y)});
+    const glm::ivec2 scaled(glm::vec2(StartSize) * scale);
+    return glm::max(scaled, glm::min(usable, glm::ivec2(SmallestSide)));
+}
 
 SdlWindow::Video::Video(bool hidden) {
     SkipUnreachableWayland();
@@ -65,7 +84,9 @@ SdlWindow::SdlWindow(const std::string& title, bool hidden)
             fmt::format("The game needs OpenGL ES 3.0, which this display does not offer ({}).", SDL_GetError()));
     _painter = std::make_unique<GlPainter>();
     _input = std::make_unique<SdlInput>();
-    SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    SDL_SetWindowMinimumSize(_window.get(), std::min(SmallestSide, points.x), std::min(SmallestSide, points.y));
     SetVSyncCount(1);
     MeasureSize();
 }
@@ -88,11 +109,30 @@ bool SdlWindow::Open(const std::string& title, bool hidden, int samples) {
 
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0);
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, StartSize.x,
-                                   StartSize.y, flags));
-    if (_window)
-        _context.reset(SDL_GL_CreateContext(_window.get()));
+    const std::optional<SDL_Rect> usable = UsableBounds();
+    const glm::ivec2 size = StartSizeWithin(usable ? glm::ivec2(usable->w, usable->h) : glm::ivec2(0));
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (!_window)
+        return false;
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (usable)
+        FitFrameInto(*usable);
     return _context != nullptr;
+}
+
+/// Centred in the usable area rather than on the whole display, and with the desktop's frame, where it tells its size,
+/// inside that area too.
+void SdlWindow::FitFrameInto(const SDL_Rect& usable) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0) {
+        const glm::ivec2 size = StartSizeWithin({usable.w - left - right, usable.h - top - bottom});
+        SDL_SetWindowSize(_window.get(), size.x, size.y);
+    }
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    SDL_SetWindowPosition(_window.get(), usable.x + left + std::max(0, usable.w - left - right - size.x) / 2,
+                          usable.y + top + std::max(0, usable.h - top - bottom - size.y) / 2);
 }
 
 bool SdlWindow::PollEvents() {

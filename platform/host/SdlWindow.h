@@ -4,6 +4,7 @@
 
 #include <memory>
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace QuillfenGames {
@@ -40,6 +41,10 @@ public:
     void OpenUrl(const std::string& url) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
+    /// The first window's size, in points, on a display whose usable area is that large (none when unknown): 1280x720,
+    /// or as much of that shape as fits, and no smaller than the menus need where the display has room for that.
+    static glm::ivec2 StartSizeWithin(glm::ivec2 usable);
+
     /// What the game asks of the GL context that the next window makes: a bare window measured against the game's
     /// asks for the same.
     static void AskForContext(int samples);
@@ -52,6 +57,7 @@ private:
     };
 
     bool Open(const std::string& title, bool hidden, int samples);
+    void FitFrameInto(const SDL_Rect& usable);
     int Display() const;
     void MeasureSize();
 

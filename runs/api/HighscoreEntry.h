@@ -19,7 +19,7 @@ public:
     bool IsPlayersLeastStep100Run = false;
 
     HighscoreEntry() = default;
-    HighscoreEntry(std::string id, int levelId, std::string playerName, float time, int bonusPoints, int stepsTaken,
+    HighscoreEntry(std::string id, int levelId, std::string playerName, TimeSpan time, int bonusPoints, int stepsTaken,
                    DateTime date, std::shared_ptr<const RunRecording> recording);
 
     /// From 1; 0 until a store has placed the row.
@@ -27,8 +27,8 @@ public:
     const std::string& Id() const { return _id; }
     int LevelId() const { return _levelId; }
     const std::string& PlayerName() const { return _playerName; }
-    /// In seconds.
-    float Time() const { return _time; }
+    /// Whole milliseconds, as the leaderboards count them.
+    TimeSpan Time() const { return _time; }
     int BonusPoints() const { return _bonusPoints; }
     int StepsTaken() const { return _stepsTaken; }
     DateTime Date() const { return _date; }
@@ -50,7 +50,7 @@ private:
     std::string _id;
     int _levelId = 0;
     std::string _playerName;
-    float _time = 0;
+    TimeSpan _time;
     int _bonusPoints = 0;
     int _stepsTaken = 0;
     DateTime _date;

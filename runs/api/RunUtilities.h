@@ -18,16 +18,8 @@ inline bool IsFasterThan(const RunData& run, TimeSpan previous) {
     return run.Time() < previous;
 }
 
-inline bool IsFasterThan(const RunData& run, float previousSeconds) {
-    return run.Time().TotalSeconds() < previousSeconds;
-}
-
-inline bool IsFasterThan(const HighscoreEntry& run, float previousSeconds) {
-    return run.Time() < previousSeconds;
-}
-
 inline bool IsFasterThan(const HighscoreEntry& run, TimeSpan previous) {
-    return run.Time() < previous.TotalSeconds();
+    return run.Time() < previous;
 }
 
 template <class Run, class Previous>

@@ -11,7 +11,5 @@ namespace QuillfenGames::VeltrimPlok::TimeSpanExtensions {
 std::string ToFormattedString_TenthSecond(TimeSpan time);
 /// "83.456"
 std::string ToFormattedString_Millisecond(TimeSpan time);
-/// Rounds to the millisecond first.
-std::string ToFormattedString_Millisecond(float seconds);
 
 } // namespace QuillfenGames::VeltrimPlok::TimeSpanExtensions

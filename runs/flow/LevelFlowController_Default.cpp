@@ -189,8 +189,7 @@ void LevelFlowController_Default::SpawnGhost(const RunRecording& recording, cons
     _ghost = &_ghostTemplate.Instantiate(&*levelRoot);
     _ghost->Initialize(recording, _playerMovement->RotationSpeed());
     for (const Ref<RacingOpponentView>& view : _racingOpponentViews) {
-        view->Initialize(run.PlayerName(), static_cast<float>(run.Time().TotalSeconds()), run.CollectedBonusPoints(),
-                         run.StepsTaken());
+        view->Initialize(run.PlayerName(), run.Time(), run.CollectedBonusPoints(), run.StepsTaken());
         view->Object().SetActive(true);
     }
 }

@@ -27,8 +27,8 @@ Routine LevelEndScreen::Execute(RunData runData) {
         Audio::Play(newHighscoreSound);
     infoAreaUI->SetRunComparison(comparison);
 
-    const HighscoreEntry row(runData.RunId(), runData.LevelId(), "", static_cast<float>(seconds),
-                             runData.CollectedBonusPoints(), runData.StepsTaken(), runData.Date(), runData.Recording());
+    const HighscoreEntry row(runData.RunId(), runData.LevelId(), "", runData.Time(), runData.CollectedBonusPoints(),
+                             runData.StepsTaken(), runData.Date(), runData.Recording());
     leaderboardSubmitter->Submit(row, runData.Recording(), {this, &LevelEndScreen::OnSubmitted});
     co_await NextFrame();
 }

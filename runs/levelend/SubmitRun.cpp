@@ -12,7 +12,7 @@ namespace QuillfenGames::VeltrimPlok {
 namespace {
 
 void Report(const Result& failure) {
-    Log::Info("{}", failure.ErrorMessage);
+    Log::Info("{}", Log::Excerpt(failure.ErrorMessage));
     if (!failure.IsShown)
         Service<IPopupManager>().ShowErrorDialog(failure.ErrorMessage);
 }

@@ -10,7 +10,7 @@ constexpr float MostSeconds = 1e9f;
 
 } // namespace
 
-HighscoreEntry::HighscoreEntry(std::string id, int levelId, std::string playerName, float time, int bonusPoints,
+HighscoreEntry::HighscoreEntry(std::string id, int levelId, std::string playerName, TimeSpan time, int bonusPoints,
                                int stepsTaken, DateTime date, std::shared_ptr<const RunRecording> recording)
     : _id(std::move(id)),
       _levelId(levelId),
@@ -32,8 +32,7 @@ bool HighscoreEntry::IsPlayersBest(HighscoreCategory category) const {
 }
 
 RunResultPersistentData HighscoreEntry::ToRunResult() const {
-    return {_id,        _recording ? _recording->Id : "", TimeSpan::FromSeconds(_time), _bonusPoints, _stepsTaken,
-            _playerName};
+    return {_id, _recording ? _recording->Id : "", _time, _bonusPoints, _stepsTaken, _playerName};
 }
 
 void HighscoreEntry::Members(JsonFields& fields) {
@@ -41,7 +40,9 @@ void HighscoreEntry::Members(JsonFields& fields) {
     fields("Id", _id);
     fields("LevelId", _levelId);
     fields("PlayerName", _playerName);
-    fields("Time", _time);
+    // Files keep the seconds as a float; a time read back is rounded to the millisecond again.
+    float seconds = static_cast<float>(_time.TotalSeconds());
+    fields("Time", seconds);
     fields("BonusPoints", _bonusPoints);
     fields("StepsTaken", _stepsTaken);
     fields("Date", _date);
@@ -50,8 +51,10 @@ void HighscoreEntry::Members(JsonFields& fields) {
     fields("IsPlayersFastest100Run", IsPlayersFastest100Run);
     fields("IsPlayersLeastStepRun", IsPlayersLeastStepRun);
     fields("IsPlayersLeastStep100Run", IsPlayersLeastStep100Run);
-    if (!(std::abs(_time) < MostSeconds))
+    if (!(std::abs(seconds) < MostSeconds))
         throw JsonError("Time: no run takes that long.");
+    if (fields.IsReading())
+        _time = TimeSpan::FromSeconds(seconds);
 }
 
 } // namespace QuillfenGames::VeltrimPlok

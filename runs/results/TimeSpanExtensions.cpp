@@ -26,8 +26,4 @@ std::string ToFormattedString_Millisecond(TimeSpan time) {
     return Formatted(time, TimeSpan::TicksPerMillisecond, 3);
 }
 
-std::string ToFormattedString_Millisecond(float seconds) {
-    return ToFormattedString_Millisecond(TimeSpan::FromSeconds(seconds));
-}
-
 } // namespace QuillfenGames::VeltrimPlok::TimeSpanExtensions

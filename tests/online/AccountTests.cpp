@@ -71,7 +71,8 @@ TEST_F(Accounts, SignInServerHasTheLastWordOnTheName) {
     net->Forgeries = {{"SetDisplayName", Refusal(503, 1123)}};
     EXPECT_TRUE(Rename("Ada").Success);
     EXPECT_EQ(Name(), "Ada");
-    EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("PlayFab SetDisplayName FAILED: ")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Reason: PlayFab Error: No. (Code: ServiceUnavailable).")));
+    EXPECT_THAT(log.TakeErrors(), Each(Not(HasSubstr("SetDisplayName")))) << "the warning says it once";
 }
 
 TEST_F(Accounts, UnusableDeviceIdentifierGivesANewAccountEachTime) {
@@ -94,6 +95,35 @@ TEST_F(Accounts, DevelopmentAccountNeedsOnlyTheBackend) {
 
     net->Forgeries["SetDisplayName"] = Refusal(400, 1000);
     EXPECT_FALSE(std::get<0>(Login(Account())).Success);
+}
+
+// A hostile server's 3 MB message costs one short line of the log, wherever it comes from.
+TEST_F(Accounts, ServerErrorMessageIsLoggedOnceAndShort) {
+    Relaunch();
+    const std::string huge = "HUGE" + std::string(3 << 20, 'x');
+    const std::function<void()> login = [&] { Login(Account()); };
+    const std::function<void()> rename = [&] { EXPECT_TRUE(Rename("Ada").Success); };
+    const std::tuple<const char*, HttpResponse, std::function<void()>> cases[] = {
+        {"register", {500, fmt::format(R"({{"message": "{}"}})", huge)}, login},
+        {"register", {500, huge}, login},
+        {"LoginWith", Refusal(400, 1001, huge), login},
+        {"SetDisplayName", Refusal(400, 1000, huge), rename},
+    };
+    for (const auto& [request, response, operation] : cases) {
+        net->Forgeries = {{request, response}};
+        operation();
+        std::vector<std::string> entries = log.TakeErrors();
+        for (std::string& entry : log.TakeWarnings())
+            entries.push_back(std::move(entry));
+        for (std::string& entry : log.TakeInformation())
+            entries.push_back(std::move(entry));
+        EXPECT_EQ(std::ranges::count_if(
+                      entries, [](const std::string& entry) { return entry.find("HUGExx") != std::string::npos; }),
+                  1)
+            << request;
+        for (const std::string& entry : entries)
+            EXPECT_LT(entry.size(), 1000) << request;
+    }
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(BackendFailures, ALoginThatTheRestoredServerDoesNotKnowEndsOnlinePlayWith
     EXPECT_THAT(pilot->DismissDialogs(), IsEmpty());
     EXPECT_EQ(BestTime(), -1);
     EXPECT_TRUE(Submit(20, 9).Success);
-    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 20)));
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(20))));
 }
 
 enum class LevelEndFailure { LoginNoLongerKnown, ServerGone, RowRefused };
@@ -184,7 +184,8 @@ TEST_F(BackendFailures, RowsThatMakeNoSenseAreSkippedAndOddMembersLeftEmpty) {
         {"Rank": 5, "Scores": ["1500", "2", "3"]},
         {"Rank": 6, "Scores": ["1600", "2", "3"], "DisplayName": null, "Metadata": 7, "Entity": null},
         {"Rank": "first", "Scores": ["1700", "2", "3"]}]}})"};
-    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, 1.5f), Property(&HighscoreEntry::Time, 1.6f)));
+    EXPECT_THAT(List(), ElementsAre(Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(1.5)),
+                                    Property(&HighscoreEntry::Time, TimeSpan::FromSeconds(1.6))));
     EXPECT_TRUE(IsOnline());
     EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
 }
@@ -269,6 +270,26 @@ TEST_F(BackendFailures, WorldRecordThatIsNoGhostLeavesNothingOnDisk) {
     cheat.SubmitGhost("run", ghost);
     EXPECT_EQ(std::get<1>(Ghost(GhostSource::Friends)).value().RunData->StepsTaken(), 3);
     EXPECT_EQ(Files::Read(GhostRunUtilities::GetGhostFilePath("run")), ghost);
+}
+
+// The dialog shows the start of the backend's message, as much as it has room for, and lays out no more than a few
+// thousand characters of it; the log has it once, and short.
+TEST_F(BackendFailures, AHugeRefusalOfARunCostsADialogAndALineOfTheLog) {
+    constexpr int firstLevel = 1;
+    Relaunch();
+    net->Forgeries["UpdateLeaderboardEntries"] = Refusal(400, 1000, "HUGE" + std::string(3 << 20, 'x'));
+    pilot->Enter(firstLevel);
+    ASSERT_TRUE(pilot->Play(ReferenceTaps(firstLevel)).ReachedGoal);
+    RunUntil([] { return Scenes::Find("LevelEnd") && !SceneManagement::SceneLoadingInfo::IsLoading(); });
+    RunSeconds(3);
+    EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(AllOf(StartsWith("HUGExxxx"), SizeIs(Lt(10'000)))));
+
+    std::vector<std::string> entries = log.TakeInformation();
+    for (std::string& entry : log.TakeWarnings())
+        entries.push_back(std::move(entry));
+    EXPECT_EQ(
+        std::ranges::count_if(entries, [](const std::string& entry) { return entry.find("HUGEx") != entry.npos; }), 1);
+    EXPECT_THAT(entries, Each(SizeIs(Lt(1000))));
 }
 
 TEST_F(BackendFailures, GhostErrorsAreShownOnce) {

@@ -63,12 +63,14 @@ protected:
         return std::get<0>(Answer<Result, std::string>([&](auto done) { Account().SetPlayerName(name, done); }));
     }
 
-    /// The row, and after it the ghost, as the end screen submits them.
+    /// The row, and after it the ghost, as the end screen submits them. The time may hold parts of a millisecond.
     Result
     Submit(float time, int steps, int levelId = LevelId,
            std::shared_ptr<const VeltrimPlok::RunRecording> recording = std::make_shared<VeltrimPlok::RunRecording>()) {
         const auto row = std::make_shared<VeltrimPlok::HighscoreEntry>(
-            Highscores().GetHighscoreEntryId(levelId), levelId, Name(), time, 0, steps, DateTime::Now(), recording);
+            Highscores().GetHighscoreEntryId(levelId), levelId, Name(),
+            TimeSpan{static_cast<int64_t>(static_cast<double>(time) * TimeSpan::TicksPerSecond)}, 0, steps,
+            DateTime::Now(), recording);
         const auto [stored] = Answer<Result>([&](auto done) { Highscores().SubmitHighscore(row, done); });
         if (!stored.Success)
             return stored;

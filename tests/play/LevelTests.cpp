@@ -156,9 +156,8 @@ TEST_P(Ghosts, FollowAStoredRunWithItsPowerUpsInTheOtherOrientation) {
     Routines::Start(_Watch(&Movement(), &original));
     const RunOutcome run = pilot->Play(ReferenceTaps(LevelId));
     ASSERT_TRUE(run.ReachedGoal);
-    const auto row =
-        std::make_shared<HighscoreEntry>("row", LevelId, "Player", run.Time.TotalSeconds(), run.BonusPoints, run.Steps,
-                                         DateTime(), Scenes::FindFirst<RecordRun>()->Recording());
+    const auto row = std::make_shared<HighscoreEntry>("row", LevelId, "Player", run.Time, run.BonusPoints, run.Steps,
+                                                      DateTime(), Scenes::FindFirst<RecordRun>()->Recording());
     Service<IHighscoreController>().SubmitHighscore(row, {});
     Service<IHighscoreRunRecordingController>().SubmitHighscore(*row, {});
 

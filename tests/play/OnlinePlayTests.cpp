@@ -2,6 +2,7 @@
 #include "gameplay/movement/PlokerMovement.h"
 #include "online/accounts/CustomPlayerAccountManager.h"
 #include "online/accounts/OfflinePlayerAccountManager.h"
+#include "platform/canvas/Label.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/KeyValueStore.h"
 #include "playerdata/api/IPreferencesController.h"
@@ -33,7 +34,7 @@ TEST_F(OnlinePlay, NewPlayerGetsANameThatCanBeChangedAndStays) {
     const HighscoreEntry row = List(Category::Steps).at(0);
     EXPECT_EQ(row.PlayerName(), "Zoë");
     EXPECT_EQ(row.Id(), Highscores().GetHighscoreEntryId(LevelId));
-    EXPECT_EQ(row.Time(), 12.345f);
+    EXPECT_EQ(row.Time(), TimeSpan::FromSeconds(12.345));
     EXPECT_EQ(row.StepsTaken(), 40);
 
     RemotePlayer other(server.Url(), "other");
@@ -165,6 +166,36 @@ TEST_F(OnlinePlay, APeerThatNeverAnswersIsGivenUpAndTheMenuOpensOffline) {
     EXPECT_THAT(pilot->DismissDialogs(), ElementsAre(EndsWith(" (plokerror #102)")));
     EXPECT_FALSE(IsOnline());
     EXPECT_TRUE(dynamic_cast<HighscoreController_Local*>(&Highscores()));
+}
+
+/// The sign-in server takes the request and keeps its answer back for as long as the test likes.
+class UnansweredSignIn : public OnlineTest {
+protected:
+    void BeforeFirstFrame() override {
+        if (!net->IsStalled)
+            return;
+        RunSeconds(0.1);
+        shownAtOnce = Dots().IsActive();
+        RunSeconds(3);
+        EXPECT_FALSE(Scenes::Find("MainMenu")) << "the menu waits for the sign-in";
+        EXPECT_EQ(net->Count("/api/auth/register"), 1);
+        shownWhileWaiting = Dots().IsActive() && Dots().Get<Label>().Color().a > 0;
+        net->IsStalled = false;
+    }
+
+    static SceneObject& Dots() { return Named("Waiting").Child(0); }
+
+    bool shownAtOnce = true, shownWhileWaiting = false;
+};
+
+TEST_F(UnansweredSignIn, StartUpShowsThatItWaitsUntilTheFirstMenuCoversIt) {
+    net->IsStalled = true;
+    Relaunch();
+    EXPECT_FALSE(shownAtOnce) << "a quick sign-in shows nothing";
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_TRUE(IsOnline());
+    RunFrames();
+    EXPECT_FALSE(Dots().IsActive()) << "gone under the mask, as the first scene change ends";
 }
 
 TEST_F(OnlinePlay, NoLogAndNoDatabaseHoldsASecret) {

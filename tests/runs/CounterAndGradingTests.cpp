@@ -46,8 +46,6 @@ TEST(RunTimeTexts, AreCutOffAndHaveNoMinutesAndKeepTheirSign) {
         EXPECT_EQ(ToFormattedString_TenthSecond(time), tenths) << time.Ticks;
         EXPECT_EQ(ToFormattedString_Millisecond(time), milliseconds) << time.Ticks;
     }
-    EXPECT_EQ(ToFormattedString_Millisecond(5.05f), "5.050");
-    EXPECT_EQ(ToFormattedString_Millisecond(12.3456f), "12.346");
 }
 
 TEST_F(Grading, BandsLieEvenlyBetweenTheReferenceAndTheMinimum) {

@@ -24,7 +24,8 @@ TEST_F(LevelFlow, ADeathBeforeTheFirstTapRestartsTheLevelEvenInAPause) {
 TEST_F(LevelFlow, ALevelCanBePlayedWhenItsGhostCannot) {
     const auto poseless = std::make_shared<RunRecording>();
     poseless->AddAction(0, RunRecordingAction::PivotSwitch, nullptr, "");
-    const auto row = std::make_shared<HighscoreEntry>("run", 1, "a", 1, 0, 1, DateTime::Now(), poseless);
+    const auto row =
+        std::make_shared<HighscoreEntry>("run", 1, "a", TimeSpan::FromSeconds(1), 0, 1, DateTime::Now(), poseless);
     Service<IHighscoreController>().SubmitHighscore(row, {});
     Service<IHighscoreRunRecordingController>().SubmitHighscore(*row, {});
 

@@ -112,7 +112,7 @@ TEST_F(LocalStores, ARowIsAPersonalBestOnlyAgainstRowsOfTheSameName) {
         std::string flags;
         for (const Category category : AllHighscoreCategories)
             flags += stored.IsPlayersBest(category) ? '1' : '0';
-        EXPECT_EQ(flags, expected) << row.Time();
+        EXPECT_EQ(flags, expected) << row.Time().ToString();
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(LocalStores, ARunThatCouldNotBeWrittenIsNoBest) {
 TEST_F(LocalStores, TheBestRunOfACategoryComesBackAsItsGhost) {
     SubmitWithGhost(Row("quick", 5.432f, 20));
     SubmitWithGhost(Row("sparing", 9, 10));
-    SubmitWithGhost({"unrecorded", 37, "shy", 20, 2, 30, DateTime::Now(), nullptr});
+    SubmitWithGhost({"unrecorded", 37, "shy", TimeSpan::FromSeconds(20), 2, 30, DateTime::Now(), nullptr});
     RestartGame();
 
     const HighscoreRunRecording ghost = Ghost(GhostMode::Fastest).value();

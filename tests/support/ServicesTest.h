@@ -35,7 +35,8 @@ protected:
                                            int levelId = 37) {
         auto recording = std::make_shared<VeltrimPlok::RunRecording>();
         recording->Recording.push_back({0, "PivotSwitch", "", VeltrimPlok::PlayerTransformValues{{1, 2}, 270, 1}});
-        return {"run-" + recording->Id, levelId, name, seconds, points, steps, DateTime::Now(), recording};
+        return {"run-" + recording->Id, levelId,  name, TimeSpan::FromSeconds(seconds), points, steps,
+                DateTime::Now(),        recording};
     }
 
     static VeltrimPlok::RunData RunOf(int levelId, double seconds, int steps, int points, const std::string& grade) {

@@ -6,6 +6,23 @@
 #include "ui/localization/LocalizedTextmesh.h"
 
 namespace QuillfenGames::VeltrimPlok {
+namespace {
+
+/// Many times what the box has room for, in any language: the label cuts the rest off with an ellipsis anyway, and a
+/// server's megabytes of message would cost the layout of every character.
+constexpr size_t MostPromptBytes = 4096;
+
+/// Cut between characters.
+std::string_view Shown(std::string_view prompt) {
+    if (prompt.size() <= MostPromptBytes)
+        return prompt;
+    size_t end = MostPromptBytes;
+    while (end > 0 && (static_cast<unsigned char>(prompt[end]) & 0xC0) == 0x80)
+        --end;
+    return prompt.substr(0, end);
+}
+
+} // namespace
 
 void Dialog::Describe(Fields& fields) {
     fields("_prompt", _prompt);
@@ -18,7 +35,7 @@ void Dialog::Describe(Fields& fields) {
 
 void Dialog::Open(const std::string& prompt) {
     Service<IUIControllerManager>().NavigateTo(_confirmButton.Get());
-    _prompt->SetText(prompt);
+    _prompt->SetText(Shown(prompt));
     _confirmButton->onClick.Add(this, &Dialog::Confirm);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Label.h"
+#include "runs/api/TimeSpanExtensions.h"
 
 namespace QuillfenGames::VeltrimPlok {
 
@@ -14,11 +15,11 @@ public:
         fields("_steps", _steps);
     }
 
-    /// The time, in seconds, is cut to tenths.
-    void Initialize(std::string_view opponentName, float opponentTime, int opponentCollectedBonusPoints,
+    /// The time is cut to tenths.
+    void Initialize(std::string_view opponentName, TimeSpan opponentTime, int opponentCollectedBonusPoints,
                     int opponentSteps) {
         _name->SetText(opponentName);
-        _time->SetText(fmt::format("{:.1f}", std::floor(opponentTime * 10) / 10));
+        _time->SetText(TimeSpanExtensions::ToFormattedString_TenthSecond(opponentTime));
         _bonusPoints->SetText(std::to_string(opponentCollectedBonusPoints));
         _steps->SetText(std::to_string(opponentSteps));
     }

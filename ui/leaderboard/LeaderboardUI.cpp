@@ -67,7 +67,7 @@ void LeaderboardUI::OnListLoaded(Board board, const Result& result, const std::o
     if (board != WantedBoard())
         return Populate();
     if (!result.Success || !list)
-        return Log::Warning("{}", result.ErrorMessage);
+        return Log::Warning("{}", Log::Excerpt(result.ErrorMessage));
 
     for (const HighscoreEntry& entry : list->Highscores) {
         LeaderboardEntry& row = _entryTemplate.Instantiate(&*_entriesParent);

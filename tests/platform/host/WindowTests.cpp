@@ -29,7 +29,7 @@ TEST(WindowOnScreen, FollowsResizingAndReportsInputAndClosing) {
     Input input;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlWindow window("Test");
-    EXPECT_EQ(window.Size(), glm::ivec2(1280, 720));
+    EXPECT_EQ(window.Size(), glm::ivec2(1024, 576)) << "the 16:9 of 1280x720, inside the offscreen display's 1024x768";
 
     window.SetResolution({400, 800});
     EXPECT_TRUE(window.PollEvents());
@@ -45,6 +45,15 @@ TEST(WindowOnScreen, FollowsResizingAndReportsInputAndClosing) {
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.PollEvents());
+}
+
+TEST(Window, FirstOneKeepsItsShapeInsideTheUsableArea) {
+    const std::pair<glm::ivec2, glm::ivec2> cases[] = {
+        {{2560, 1400}, {1280, 720}}, {{1280, 720}, {1280, 720}}, {{1024, 600}, {1024, 576}}, {{1280, 570}, {1013, 570}},
+        {{720, 1280}, {720, 405}},   {{600, 1000}, {600, 360}},  {{400, 300}, {400, 300}},   {{0, 0}, {1280, 720}},
+    };
+    for (const auto& [usable, size] : cases)
+        EXPECT_EQ(SdlWindow::StartSizeWithin(usable), size) << usable.x << "x" << usable.y;
 }
 
 TEST(Application, NumbersTheSystemLanguage) {

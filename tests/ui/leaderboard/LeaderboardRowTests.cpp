@@ -45,15 +45,14 @@ TEST_P(LeaderboardRows, ShowEveryScoreWithItsSignInsideItsColumn) {
     }
 }
 
-// A time column holds milliseconds, which the row reads as a float of seconds: -2147483.648 is nearest to
-// -2147483.75, since floats of that size come in quarters.
+// A time column holds milliseconds, and the row shows every one of them: floats of seconds that size come in quarters.
 INSTANTIATE_TEST_SUITE_P(
     FromTheBackend, LeaderboardRows,
     Values(BackendScores{{"8584", "14", "2"}, HighscoreCategory::Time100, "8.584", "14"},
            BackendScores{{"-5", "-5", "0"}, HighscoreCategory::Time, "-0.005", "-5"},
            BackendScores{{"-1", "-1250", "0"}, HighscoreCategory::Steps, "-1.250", "-1"},
-           BackendScores{{"-2147483648", "-2147483648", "0"}, HighscoreCategory::Time, "-2147483.750", "-2147483648"},
-           BackendScores{{"2147483647", "2147483647", "2"}, HighscoreCategory::Steps100, "2147483.750", "2147483647"}));
+           BackendScores{{"-2147483648", "-2147483648", "0"}, HighscoreCategory::Time, "-2147483.648", "-2147483648"},
+           BackendScores{{"2147483647", "2147483647", "2"}, HighscoreCategory::Steps100, "2147483.647", "2147483647"}));
 
 } // namespace
 } // namespace QuillfenGames::VeltrimPlok

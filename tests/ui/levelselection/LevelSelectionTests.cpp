@@ -39,8 +39,9 @@ protected:
     }
 
     static void Submit(const LevelData& level, float time, int steps) {
-        const auto row = std::make_shared<HighscoreEntry>(std::to_string(steps), level.ID(), "Player", time,
-                                                          level.BonusPointCount(), steps, DateTime::Now(), nullptr);
+        const auto row =
+            std::make_shared<HighscoreEntry>(std::to_string(steps), level.ID(), "Player", TimeSpan::FromSeconds(time),
+                                             level.BonusPointCount(), steps, DateTime::Now(), nullptr);
         Service<IHighscoreController>().SubmitHighscore(row, {});
     }
 };
