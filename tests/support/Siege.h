@@ -15,9 +15,12 @@
 namespace QuillfenGames::Testing {
 
 /// A socket from the loopback address 127.0.0.`host` to the port on 127.0.0.1, or -1. With SOCK_NONBLOCK among the
-/// flags it may still be connecting.
-inline int ConnectFrom(int host, int port, int flags = 0) {
+/// flags it may still be connecting. A receive buffer in bytes, if given, is set before the connection is made, so that
+/// the window that it offers the server stays that small.
+inline int ConnectFrom(int host, int port, int flags = 0, int receiveBuffer = 0) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+    if (receiveBuffer > 0)
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + host);
     sockaddr_in server = local;
@@ -32,14 +35,34 @@ inline int ConnectFrom(int host, int port, int flags = 0) {
 }
 
 /// Hostile clients of a server on the loopback address, from 127.0.0.2 onwards, so that 127.0.0.1 stays an honest
-/// client's own. A quarter of them say nothing, a quarter send a header a byte a second, a quarter a body a byte a
-/// second, and a quarter ask for a missing advert every 1.5 s. Each is opened again the moment it is closed. They run
-/// on a thread of their own until the siege goes, or for five minutes at most.
+/// client's own. Each is opened again the moment it is closed. They run on a thread of their own until the siege goes,
+/// or for five minutes at most.
 class Siege {
 public:
-    Siege(int port, int connections, int addresses) : _port(port) {
+    enum class Kind {
+        /// Says nothing.
+        Idle,
+        /// Sends a header a byte a second.
+        Header,
+        /// Sends a body a byte a second.
+        Body,
+        /// Asks for a missing advert every 1.5 s.
+        MissingAdvert,
+        /// Sends its request once and never reads the answer, with a receive window of 4 KiB.
+        Unread,
+        /// Sends its request, reads its answer to the end, and does it again on a new connection.
+        Heavy,
+    };
+
+    /// A quarter of each of the first four kinds.
+    Siege(int port, int connections, int addresses)
+        : Siege(port, connections, addresses, {Kind::Idle, Kind::Header, Kind::Body, Kind::MissingAdvert}) {}
+
+    /// The kinds in turn. The request is what the last two send; it should ask to close the connection after it.
+    Siege(int port, int connections, int addresses, const std::vector<Kind>& kinds, std::string request = {})
+        : _port(port), _request(std::move(request)) {
         for (int i = 0; i < connections; ++i)
-            _clients.push_back({.Kind = static_cast<Kind>(i % 4), .Address = 2 + i % addresses});
+            _clients.push_back({.Kind = kinds[i % kinds.size()], .Address = 2 + i % addresses});
         _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
     Siege(const Siege&) = delete;
@@ -53,7 +76,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Kind { Idle, Header, Body, MissingAdvert };
 
     struct Client {
         Kind Kind;
@@ -75,7 +97,7 @@ private:
                     Open(client, now);
                 else if (now >= client.Next)
                     Step(client, now);
-                if (!Flush(client) || !Drain(client))
+                if (!Flush(client) || (client.Kind != Kind::Unread && !Drain(client)))
                     Close(client);
             }
             std::this_thread::sleep_for(20ms);
@@ -84,7 +106,7 @@ private:
 
     void Open(Client& client, Clock::time_point now) {
         using namespace std::chrono_literals;
-        client.Socket = ConnectFrom(client.Address, _port, SOCK_NONBLOCK);
+        client.Socket = ConnectFrom(client.Address, _port, SOCK_NONBLOCK, client.Kind == Kind::Unread ? 4096 : 0);
         if (client.Socket < 0)
             return;
         switch (client.Kind) {
@@ -95,6 +117,8 @@ private:
                              "Content-Length: 100000\r\n\r\n";
             break;
         case Kind::MissingAdvert: client.Pending = Advert; break;
+        case Kind::Unread:
+        case Kind::Heavy: client.Pending = _request; break;
         }
         client.Next = now + (client.Kind == Kind::MissingAdvert ? 1500ms : 1s);
     }
@@ -104,7 +128,7 @@ private:
         if (client.Kind == Kind::MissingAdvert) {
             client.Pending += Advert;
             client.Next = now + 1500ms;
-        } else if (client.Kind != Kind::Idle) {
+        } else if (client.Kind == Kind::Header || client.Kind == Kind::Body) {
             client.Pending += client.Kind == Kind::Header ? 'a' : ' ';
             client.Next = now + 1s;
         }
@@ -121,7 +145,7 @@ private:
     }
 
     static bool Drain(Client& client) {
-        char bytes[4096];
+        char bytes[65536];
         ssize_t received = 0;
         while ((received = recv(client.Socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
         }
@@ -135,6 +159,7 @@ private:
     }
 
     int _port;
+    std::string _request;
     std::vector<Client> _clients;
     std::jthread _thread;
 };

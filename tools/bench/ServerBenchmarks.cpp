@@ -55,10 +55,10 @@ std::vector<double> MillisecondsOfOneClient(const std::string& url, int client) 
     return times;
 }
 
-double PeakMemoryInMiB(pid_t process) {
+double MemoryInMiB(pid_t process, std::string_view field) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string word; status >> word;) {
-        if (double kiB = 0; word == "VmHWM:" && status >> kiB)
+        if (double kiB = 0; word == field && status >> kiB)
             return kiB / 1024;
     }
     throw std::runtime_error("The server is gone.");
@@ -83,21 +83,55 @@ void ServerUnderLoad(benchmark::State& state, const std::filesystem::path& execu
     std::ranges::sort(times);
     state.counters["requests"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["server_MiB"] = PeakMemoryInMiB(server.Id());
+    state.counters["server_MiB"] = MemoryInMiB(server.Id(), "VmHWM:");
 }
-/// 512 hostile connections from 16 addresses, and an honest client on another that asks for the time ten times a
-/// second, over 20 s. Aims: every honest request answered, the worst in under 50 ms.
-void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& executable) {
+/// A request for a ghost of about 1 MB, which asks to close the connection after its answer.
+std::string GhostRequest(const RemotePlayer& owner) {
+    const std::string body =
+        RemotePlayer::Script("GetGhostRun",
+                             {{"eId", owner.Entity["Id"]}, {"eTyp", owner.Entity["Type"]}, {"rId", "big"}})
+            .dump();
+    std::string request = "POST /Client/ExecuteCloudScript HTTP/1.1\r\nHost: siege\r\nConnection: close\r\n";
+    for (const auto& [name, value] : owner.Headers)
+        request += name + ": " + value + "\r\n";
+    return request + "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+/// What the hostile clients of a siege are.
+struct Hostiles {
+    int Connections;
+    int Addresses;
+    std::vector<Siege::Kind> Kinds;
+    /// Whether they send GhostRequest.
+    bool AskForTheGhost = false;
+    std::chrono::seconds Honest{20};
+};
+
+/// Hostile connections from many addresses, and an honest client on another that asks for the time ten times a second.
+/// Reports the honest client's times, and the server's resident memory before, at its peak, and 3 s after the hostile
+/// clients have gone. Aims: every honest request answered, the worst in under 50 ms.
+void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& executable, const Hostiles& hostiles) {
     using namespace std::chrono_literals;
     ServerProcess server(executable);
     server.Start();
     const RemotePlayer honest(server.Url(), "honest");
+    RemotePlayer owner(server.Url(), "owner");
+    owner.SubmitGhost("big", std::string(1'000'000, 'g'));
 
     std::vector<double> times;
+    double before = 0;
+    double after = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const Siege siege(server.Port(), 512, 16);
-        std::this_thread::sleep_for(2s);
-        times = HonestTimes(server.Url(), honest.Headers, 20s, 100ms);
+        before = MemoryInMiB(server.Id(), "VmRSS:");
+        {
+            const Siege siege(server.Port(), hostiles.Connections, hostiles.Addresses, hostiles.Kinds,
+                              hostiles.AskForTheGhost ? GhostRequest(owner) : "");
+            std::this_thread::sleep_for(2s);
+            times = HonestTimes(server.Url(), honest.Headers, hostiles.Honest, 100ms);
+        }
+        std::this_thread::sleep_for(3s);
+        after = MemoryInMiB(server.Id(), "VmRSS:");
     }
 
     std::ranges::sort(times);
@@ -107,24 +141,33 @@ void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& exec
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["worst_ms"] = times.back();
-    state.counters["server_MiB"] = PeakMemoryInMiB(server.Id());
+    state.counters["server_MiB"] = before;
+    state.counters["peak_MiB"] = MemoryInMiB(server.Id(), "VmHWM:");
+    state.counters["after_MiB"] = after;
 }
 
 /// Each server benchmark runs on the server built here, and as ".../before" on the one that
 /// VELTRIMPLOK_OLD_SERVER names, if it does, to compare the two in one run.
 const bool Registered = [] {
+    using Kind = Siege::Kind;
     std::vector<std::pair<std::string, std::filesystem::path>> servers{{"", ServerProcess::BuiltBeside()}};
     if (const char* old = std::getenv("VELTRIMPLOK_OLD_SERVER"))
         servers.emplace_back("/before", old);
-    using Measure = void (*)(benchmark::State&, const std::filesystem::path&);
-    const std::pair<std::string, Measure> measures[] = {{"ServerUnderLoad", ServerUnderLoad},
-                                                        {"ServerUnderSiege", ServerUnderSiege}};
-    for (const auto& [suffix, executable] : servers)
-        for (const auto& [name, measure] : measures)
-            benchmark::RegisterBenchmark((name + suffix).c_str(), measure, executable)
-                ->Iterations(1)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
+    // 512 slow or idle connections from 16 addresses; 512 from 16 that ask for the ghost and never read it; and 4,096
+    // from 64, each as many as an address may hold, that ask for it again as soon as they have it.
+    const std::pair<std::string, Hostiles> sieges[] = {
+        {"", {512, 16, {Kind::Idle, Kind::Header, Kind::Body, Kind::MissingAdvert}}},
+        {"/unread", {512, 16, {Kind::Unread}, true, std::chrono::seconds(10)}},
+        {"/heavy", {4096, 64, {Kind::Heavy}, true, std::chrono::seconds(10)}}};
+    const auto once = [](benchmark::internal::Benchmark* measure) {
+        measure->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    };
+    for (const auto& [suffix, executable] : servers) {
+        once(benchmark::RegisterBenchmark(("ServerUnderLoad" + suffix).c_str(), ServerUnderLoad, executable));
+        for (const auto& [kind, hostiles] : sieges)
+            once(benchmark::RegisterBenchmark(("ServerUnderSiege" + kind + suffix).c_str(), ServerUnderSiege,
+                                              executable, hostiles));
+    }
     return true;
 }();
 
