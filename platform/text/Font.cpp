@@ -82,32 +82,37 @@ bool Font::HasGlyph(char32_t code) const {
     return FT_Get_Char_Index(_backEnds->Face, code) != 0;
 }
 
-void Font::Shape(std::string_view text, bool tabularFigures, std::vector<ShapedGlyph>& glyphs) {
+void Font::Shape(std::string_view text, const TextRun& run, std::vector<ShapedGlyph>& glyphs) {
     BackEnds& font = *_backEnds;
     hb_buffer_clear_contents(font.Buffer);
     hb_buffer_set_content_type(font.Buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-    for (std::string_view rest = text; !rest.empty();) {
-        const size_t offset = text.size() - rest.size();
+    for (std::string_view rest = text.substr(0, run.End).substr(run.Begin); !rest.empty();) {
+        const size_t offset = run.End - rest.size();
         const char32_t code = Utf8::TakeFirst(rest);
-        hb_buffer_add(font.Buffer, IsControl(code) ? U' ' : code, offset);
+        hb_buffer_add(font.Buffer, IsControl(code) ? U' ' : code, static_cast<unsigned>(offset));
     }
-    hb_buffer_set_direction(font.Buffer, HB_DIRECTION_LTR);
+    const bool rightToLeft = run.Level % 2 == 1;
+    hb_buffer_set_direction(font.Buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(font.Buffer, hb_script_from_iso15924_tag(run.Script));
     hb_buffer_guess_segment_properties(font.Buffer);
-    const std::array features{Feature("liga", false), Feature("calt", false), Feature("tnum", tabularFigures)};
+    const std::array features{Feature("liga", !run.KeepsLettersApart), Feature("calt", !run.KeepsLettersApart),
+                              Feature("tnum", run.TabularFigures)};
     hb_shape(font.Shaper, font.Buffer, features.data(), features.size());
+    // The glyphs come in the order they are drawn; the lines are broken, and put in order, in the order of the text.
+    if (rightToLeft)
+        hb_buffer_reverse(font.Buffer);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(font.Buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(font.Buffer, nullptr);
-    glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
         std::string_view rest = text.substr(infos[i].cluster);
         const char32_t code = Utf8::TakeFirst(rest);
         const float advance = IsControl(code) && code != U'\t' ? 0 : font.Ems(positions[i].x_advance);
         const Vec2 offset(font.Ems(positions[i].x_offset), font.Ems(positions[i].y_offset));
         if (std::abs(offset.y) <= HighestMark)
-            glyphs.push_back(
-                {infos[i].codepoint, code, infos[i].cluster, advance, offset, font.InkOf(infos[i].codepoint)});
+            glyphs.push_back({this, infos[i].codepoint, code, infos[i].cluster, advance, offset,
+                              font.InkOf(infos[i].codepoint), run.Level});
     }
 }
 
