@@ -37,6 +37,11 @@ foreach(face NotoSans Arabic Armenian Bengali CanadianAboriginal Cherokee Devana
   endif()
   find_file(FACE_${face} ${face}-Regular.ttf REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto)
   list(APPEND fallback_faces ${FACE_${face}})
+  # Not every script has it.
+  find_file(FACE_${face}_Bold ${face}-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto)
+  if(FACE_${face}_Bold)
+    list(APPEND fallback_faces ${FACE_${face}_Bold})
+  endif()
 endforeach()
 # Han, kana and hangul in one face.
 find_file(FACE_WenQuanYi wqy-microhei.ttc REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy)

@@ -11,6 +11,8 @@ namespace QuillfenGames {
 
 class Font;
 
+enum class FontWeight { Regular, SemiBold, ExtraBold };
+
 /// One glyph of a shaped text, in the order of the text. Lengths are fractions of the font size.
 struct ShapedGlyph {
     /// The face that draws it.

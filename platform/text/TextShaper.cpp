@@ -45,7 +45,8 @@ TextShaper::~TextShaper() {
         ubidi_close(_bidi);
 }
 
-uint8_t TextShaper::Shape(std::string_view text, Font& font, bool tabularFigures, std::vector<ShapedGlyph>& glyphs) {
+uint8_t TextShaper::Shape(std::string_view text, FontWeight weight, bool tabularFigures,
+                          std::vector<ShapedGlyph>& glyphs) {
     _characters.clear();
     bool needsBidi = false;
     for (std::string_view rest = text; !rest.empty();) {
@@ -55,7 +56,7 @@ uint8_t TextShaper::Shape(std::string_view text, Font& font, bool tabularFigures
         _characters.push_back({offset, code, nullptr, hb_unicode_script(hb_unicode_funcs_get_default(), code)});
     }
     const uint8_t paragraphLevel = needsBidi ? FindLevels() : 0;
-    ChooseFaces(font);
+    ChooseFaces(weight);
 
     glyphs.clear();
     for (size_t first = 0; first < _characters.size();) {
@@ -103,7 +104,8 @@ uint8_t TextShaper::FindLevels() {
     return ubidi_getParaLevel(_bidi);
 }
 
-void TextShaper::ChooseFaces(Font& font) {
+void TextShaper::ChooseFaces(FontWeight weight) {
+    Font& font = Fonts::Of(weight);
     Font* previous = nullptr;
     for (Character& character : _characters) {
         const char32_t code = character.Code;
@@ -114,7 +116,7 @@ void TextShaper::ChooseFaces(Font& font) {
             character.Face = &font;
         else if (previous && previous != &font && previous->HasGlyph(code))
             character.Face = previous;
-        else if (Font* fallback = Fonts::FallbackFor(code, character.Script))
+        else if (Font* fallback = Fonts::FallbackFor(code, character.Script, weight))
             character.Face = fallback;
         else
             character.Face = &font;

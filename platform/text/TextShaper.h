@@ -19,7 +19,7 @@ public:
     TextShaper& operator=(const TextShaper&) = delete;
 
     /// Replaces `glyphs`; answers the level of the first paragraph.
-    uint8_t Shape(std::string_view text, Font& font, bool tabularFigures, std::vector<ShapedGlyph>& glyphs);
+    uint8_t Shape(std::string_view text, FontWeight weight, bool tabularFigures, std::vector<ShapedGlyph>& glyphs);
 
 private:
     struct Character {
@@ -32,7 +32,7 @@ private:
     };
 
     uint8_t FindLevels();
-    void ChooseFaces(Font& font);
+    void ChooseFaces(FontWeight weight);
 
     std::vector<Character> _characters;
     std::u16string _units;

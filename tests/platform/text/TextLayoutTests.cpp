@@ -87,8 +87,8 @@ class NamesInAnyScript : public Text, public testing::WithParamInterface<Name> {
 
 TEST_P(NamesInAnyScript, LayOutWithEveryGlyphFoundInSomeFace) {
     for (const FontWeight weight : {FontWeight::Regular, FontWeight::ExtraBold}) {
-        const std::vector<std::string> lines = Lines(GetParam().Text, {.Font = weight, .Ellipsis = true}, {400, 40});
-        ASSERT_THAT(lines, testing::SizeIs(1));
+        ASSERT_FALSE(Lines(GetParam().Text, {.Font = weight, .Ellipsis = true}, {400, 40}).empty());
+        EXPECT_EQ(Drawn(_layout).find(U'…'), std::u32string::npos) << "cut";
         for (const TextCharacter& character : _layout.Characters()) {
             EXPECT_NE(character.Glyph, 0) << std::hex << static_cast<uint32_t>(character.Code);
             EXPECT_TRUE(character.Code == U' ' || character.Font->HasGlyph(character.Code))
