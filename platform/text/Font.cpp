@@ -1,6 +1,5 @@
 #include "platform/text/Font.h"
 
-#include "platform/storage/Files.h"
 #include "platform/text/Utf8.h"
 
 #include <freetype/freetype.h>
@@ -28,7 +27,8 @@ hb_feature_t Feature(const char* tag, bool on) {
 } // namespace
 
 struct Font::BackEnds {
-    std::string Bytes;
+    /// Mapped rather than read, so that a large face costs only the pages of the glyphs that are used.
+    hb_blob_t* Bytes = nullptr;
     FT_Library Library = nullptr;
     FT_Face Face = nullptr;
     long FaceSize = 0;
@@ -41,6 +41,7 @@ struct Font::BackEnds {
         hb_buffer_destroy(Buffer);
         hb_font_destroy(Shaper);
         FT_Done_FreeType(Library);
+        hb_blob_destroy(Bytes);
     }
 
     float Ems(int fontUnits) const { return static_cast<float>(fontUnits) / Face->units_per_EM; }
@@ -58,17 +59,18 @@ struct Font::BackEnds {
 
 Font::Font(const std::filesystem::path& file) : _backEnds(std::make_unique<BackEnds>()) {
     BackEnds& font = *_backEnds;
-    font.Bytes = Files::Read(file);
+    font.Bytes = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!font.Bytes)
+        throw std::runtime_error(file.string() + " cannot be read.");
+    unsigned size = 0;
+    const char* bytes = hb_blob_get_data(font.Bytes, &size);
     if (FT_Init_FreeType(&font.Library) ||
-        FT_New_Memory_Face(font.Library, reinterpret_cast<FT_Byte*>(font.Bytes.data()),
-                           static_cast<FT_Long>(font.Bytes.size()), 0, &font.Face))
+        FT_New_Memory_Face(font.Library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &font.Face))
         throw std::runtime_error(file.string() + " is not a font.");
 
-    hb_blob_t* blob = hb_blob_create(font.Bytes.data(), font.Bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t* face = hb_face_create(blob, 0);
+    hb_face_t* face = hb_face_create(font.Bytes, 0);
     font.Shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 
     hb_buffer_set_not_found_glyph(font.Buffer, FT_Get_Char_Index(font.Face, U'□'));
     font.Inks.resize(font.Face->num_glyphs);
