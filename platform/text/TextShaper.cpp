@@ -6,6 +6,7 @@
 #include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 namespace QuillfenGames {
 namespace {
@@ -80,13 +81,10 @@ uint8_t TextShaper::Shape(std::string_view text, FontWeight weight, bool tabular
 uint8_t TextShaper::FindLevels() {
     _units.clear();
     for (const Character& character : _characters) {
-        if (character.Code > 0xFFFF) {
-            const char32_t above = character.Code - 0x10000;
-            _units.push_back(static_cast<char16_t>(0xD800 + (above >> 10)));
-            _units.push_back(static_cast<char16_t>(0xDC00 + (above & 0x3FF)));
-        } else {
-            _units.push_back(static_cast<char16_t>(character.Code));
-        }
+        std::array<char16_t, U16_MAX_LENGTH> units{};
+        size_t length = 0;
+        U16_APPEND_UNSAFE(units.data(), length, character.Code);
+        _units.append(units.data(), length);
     }
 
     UErrorCode error = U_ZERO_ERROR;
@@ -99,7 +97,7 @@ uint8_t TextShaper::FindLevels() {
     size_t unit = 0;
     for (Character& character : _characters) {
         character.Level = levels[unit];
-        unit += character.Code > 0xFFFF ? 2 : 1;
+        unit += U16_LENGTH(character.Code);
     }
     return ubidi_getParaLevel(_bidi);
 }
