@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz openal vorbisfile theoradec libcrypto stb spng zlib
+pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 harfbuzz openal vorbisfile theoradec libcrypto stb spng zlib icu-uc
                   libcurl libbrotlienc libbrotlidec)
 # The tests and benchmarks speak to the server through this client.
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

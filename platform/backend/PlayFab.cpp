@@ -2,6 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/net/Http.h"
+#include "platform/text/Utf8.h"
 
 namespace QuillfenGames::PlayFab {
 namespace {
@@ -153,6 +154,11 @@ std::function<void(LeaderboardResult&)> Keeping(int count, std::string aroundEnt
 void Ranking::Members(JsonFields& fields) {
     ReadIfItFits(fields, "Rank", Rank);
     ReadIfItFits(fields, "DisplayName", DisplayName);
+    // A display name has at most 25 UTF-16 units, so one that the backend took is whole at this length. A longer one
+    // is cut here, before a row, the list of each category and every label that shows it hold a copy.
+    constexpr size_t longestName = 32;
+    DisplayName.resize(Utf8::FirstCharacters(DisplayName, longestName).size());
+    DisplayName.shrink_to_fit();
     ReadIfItFits(fields, "Entity", Entity);
     ReadIfItFits(fields, "Metadata", Metadata);
     ReadIfItFits(fields, "Scores", Scores);

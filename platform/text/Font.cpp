@@ -1,6 +1,5 @@
 #include "platform/text/Font.h"
 
-#include "platform/storage/Files.h"
 #include "platform/text/Utf8.h"
 
 #include <freetype/freetype.h>
@@ -28,7 +27,8 @@ hb_feature_t Feature(const char* tag, bool on) {
 } // namespace
 
 struct Font::BackEnds {
-    std::string Bytes;
+    /// Mapped rather than read, so that a large face costs only the pages of the glyphs that are used.
+    hb_blob_t* Bytes = nullptr;
     FT_Library Library = nullptr;
     FT_Face Face = nullptr;
     long FaceSize = 0;
@@ -41,6 +41,7 @@ struct Font::BackEnds {
         hb_buffer_destroy(Buffer);
         hb_font_destroy(Shaper);
         FT_Done_FreeType(Library);
+        hb_blob_destroy(Bytes);
     }
 
     float Ems(int fontUnits) const { return static_cast<float>(fontUnits) / Face->units_per_EM; }
@@ -58,17 +59,18 @@ struct Font::BackEnds {
 
 Font::Font(const std::filesystem::path& file) : _backEnds(std::make_unique<BackEnds>()) {
     BackEnds& font = *_backEnds;
-    font.Bytes = Files::Read(file);
+    font.Bytes = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!font.Bytes)
+        throw std::runtime_error(file.string() + " cannot be read.");
+    unsigned size = 0;
+    const char* bytes = hb_blob_get_data(font.Bytes, &size);
     if (FT_Init_FreeType(&font.Library) ||
-        FT_New_Memory_Face(font.Library, reinterpret_cast<FT_Byte*>(font.Bytes.data()),
-                           static_cast<FT_Long>(font.Bytes.size()), 0, &font.Face))
+        FT_New_Memory_Face(font.Library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &font.Face))
         throw std::runtime_error(file.string() + " is not a font.");
 
-    hb_blob_t* blob = hb_blob_create(font.Bytes.data(), font.Bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t* face = hb_face_create(blob, 0);
+    hb_face_t* face = hb_face_create(font.Bytes, 0);
     font.Shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 
     hb_buffer_set_not_found_glyph(font.Buffer, FT_Get_Char_Index(font.Face, U'□'));
     font.Inks.resize(font.Face->num_glyphs);
@@ -82,32 +84,37 @@ bool Font::HasGlyph(char32_t code) const {
     return FT_Get_Char_Index(_backEnds->Face, code) != 0;
 }
 
-void Font::Shape(std::string_view text, bool tabularFigures, std::vector<ShapedGlyph>& glyphs) {
+void Font::Shape(std::string_view text, const TextRun& run, std::vector<ShapedGlyph>& glyphs) {
     BackEnds& font = *_backEnds;
     hb_buffer_clear_contents(font.Buffer);
     hb_buffer_set_content_type(font.Buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-    for (std::string_view rest = text; !rest.empty();) {
-        const size_t offset = text.size() - rest.size();
+    for (std::string_view rest = text.substr(0, run.End).substr(run.Begin); !rest.empty();) {
+        const size_t offset = run.End - rest.size();
         const char32_t code = Utf8::TakeFirst(rest);
-        hb_buffer_add(font.Buffer, IsControl(code) ? U' ' : code, offset);
+        hb_buffer_add(font.Buffer, IsControl(code) ? U' ' : code, static_cast<unsigned>(offset));
     }
-    hb_buffer_set_direction(font.Buffer, HB_DIRECTION_LTR);
+    const bool rightToLeft = run.Level % 2 == 1;
+    hb_buffer_set_direction(font.Buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(font.Buffer, hb_script_from_iso15924_tag(run.Script));
     hb_buffer_guess_segment_properties(font.Buffer);
-    const std::array features{Feature("liga", false), Feature("calt", false), Feature("tnum", tabularFigures)};
+    const std::array features{Feature("liga", !run.KeepsLettersApart), Feature("calt", !run.KeepsLettersApart),
+                              Feature("tnum", run.TabularFigures)};
     hb_shape(font.Shaper, font.Buffer, features.data(), features.size());
+    // The glyphs come in the order they are drawn; the lines are broken, and put in order, in the order of the text.
+    if (rightToLeft)
+        hb_buffer_reverse(font.Buffer);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(font.Buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(font.Buffer, nullptr);
-    glyphs.clear();
     for (unsigned i = 0; i < count; ++i) {
         std::string_view rest = text.substr(infos[i].cluster);
         const char32_t code = Utf8::TakeFirst(rest);
         const float advance = IsControl(code) && code != U'\t' ? 0 : font.Ems(positions[i].x_advance);
         const Vec2 offset(font.Ems(positions[i].x_offset), font.Ems(positions[i].y_offset));
         if (std::abs(offset.y) <= HighestMark)
-            glyphs.push_back(
-                {infos[i].codepoint, code, infos[i].cluster, advance, offset, font.InkOf(infos[i].codepoint)});
+            glyphs.push_back({this, infos[i].codepoint, code, infos[i].cluster, advance, offset,
+                              font.InkOf(infos[i].codepoint), run.Level});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include <unicode/ubidi.h>
+
 namespace QuillfenGames {
 namespace {
 
@@ -22,12 +24,12 @@ TextLayout::TextLayout() {
 
 void TextLayout::SetText(std::string_view text, const TextStyle& style) {
     _style = style;
-    Font& font = Fonts::Of(style.Font);
     if (style.Ellipsis) {
-        font.Shape("…", false, _glyphs);
+        Fonts::Shape("…", style.Font, false, _glyphs);
         _ellipsis = _glyphs.front();
     }
-    font.Shape(text, style.TabularFigures, _glyphs);
+    _paragraphLevel = Fonts::Shape(text, style.Font, style.TabularFigures, _glyphs);
+    _ellipsis.Level = _paragraphLevel;
 }
 
 Vec2 TextLayout::Measure(float width) {
@@ -48,12 +50,7 @@ void TextLayout::Arrange(const Rect& box) {
     _characters.clear();
     for (const Line& line : _lines) {
         pen.x = box.x + (box.width - line.Width * _size) * align.x;
-        for (size_t i = line.First; i < line.End; ++i)
-            Place(_glyphs[i], pen);
-        if (line.IsCut) {
-            _ellipsis.TextOffset = _glyphs[line.End].TextOffset;
-            Place(_ellipsis, pen);
-        }
+        PlaceLine(line, pen);
         pen.y -= font.LineHeight() * _style.LineSpacing * _size;
     }
 }
@@ -141,11 +138,36 @@ void TextLayout::Cut(Vec2 roomInFontSizes) {
     }
 }
 
+void TextLayout::PlaceLine(const Line& line, Vec2& pen) {
+    if (line.IsCut)
+        _ellipsis.TextOffset = _glyphs[line.End].TextOffset;
+    const auto count = static_cast<int32_t>(line.End - line.First + (line.IsCut ? 1 : 0));
+    const auto glyphAt = [&](int32_t i) -> const ShapedGlyph& {
+        return static_cast<size_t>(i) < line.End - line.First ? _glyphs[line.First + static_cast<size_t>(i)]
+                                                              : _ellipsis;
+    };
+    _levels.clear();
+    for (int32_t i = 0; i < count; ++i)
+        _levels.push_back(glyphAt(i).Level);
+    if (std::ranges::all_of(_levels, [](uint8_t level) { return level == 0; })) {
+        for (int32_t i = 0; i < count; ++i)
+            Place(glyphAt(i), pen);
+        return;
+    }
+    // The glyphs of a right-to-left run are kept in the order of the text, so that reversing the runs that read right
+    // to left gives back the order in which the shaper drew them.
+    _drawingOrder.resize(static_cast<size_t>(count));
+    ubidi_reorderVisual(_levels.data(), count, _drawingOrder.data());
+    for (const int32_t i : _drawingOrder)
+        Place(glyphAt(i), pen);
+}
+
 void TextLayout::Place(const ShapedGlyph& glyph, Vec2& pen) {
     const Vec2 origin = pen + glyph.Offset * _size;
     const Vec2 min = origin + glyph.Ink.Min() * _size, max = origin + glyph.Ink.Max() * _size;
     _characters.push_back({.Code = glyph.Code,
                            .TextOffset = glyph.TextOffset,
+                           .Font = glyph.Font,
                            .Glyph = glyph.Id,
                            .IsVisible = min.x < max.x && min.y < max.y,
                            .Origin = origin,

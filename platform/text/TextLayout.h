@@ -28,6 +28,8 @@ struct TextCharacter {
     char32_t Code = 0;
     /// The byte of the text where it begins.
     uint32_t TextOffset = 0;
+    /// The face that draws it, and its glyph there.
+    QuillfenGames::Font* Font = nullptr;
     uint32_t Glyph = 0;
     bool IsVisible = false;
     /// On the baseline, at its left end.
@@ -38,7 +40,8 @@ struct TextCharacter {
     std::array<Vec2, 4> Corners{};
 };
 
-/// Breaks a plain text into lines and places its characters. Keeps its buffers, so a short text allocates nothing.
+/// Breaks a plain text into lines and places its characters, those of a line in the order in which they are read.
+/// Keeps its buffers, so a short text allocates nothing.
 class TextLayout {
 public:
     TextLayout();
@@ -49,7 +52,7 @@ public:
     Vec2 Measure(float width);
     void Arrange(const Rect& box);
 
-    /// As last arranged.
+    /// As last arranged, from left to right on each line.
     std::span<TextCharacter> Characters() { return _characters; }
     float FontSize() const { return _size; }
     const TextStyle& Style() const { return _style; }
@@ -70,6 +73,7 @@ private:
     bool Fits(float size, Vec2 room);
     float FittingSize(Vec2 room);
     void Cut(Vec2 roomInFontSizes);
+    void PlaceLine(const Line& line, Vec2& pen);
     void Place(const ShapedGlyph& glyph, Vec2& pen);
 
     TextStyle _style;
@@ -78,6 +82,10 @@ private:
     ShapedGlyph _ellipsis;
     std::vector<Line> _lines;
     std::vector<TextCharacter> _characters;
+    uint8_t _paragraphLevel = 0;
+    /// Of the glyphs of one line, the ellipsis last, and the order in which they are drawn.
+    std::vector<uint8_t> _levels;
+    std::vector<int32_t> _drawingOrder;
 };
 
 } // namespace QuillfenGames

@@ -40,7 +40,6 @@ void TextPainter::Draw(DrawList& list, const Affine& space, TextLayout& text, Co
         snapToPixels && isSteady && pixelSize <= GlyphAtlas::MaxPixelSize && skew < pixelsPerUnit * 0.001f;
     const float positionsPerPixel = pixelSize < SmallText ? 4 : 1;
 
-    Font& font = Fonts::Of(text.Style().Font);
     for (const TextCharacter& character : text.Characters()) {
         if (!character.IsVisible)
             continue;
@@ -55,7 +54,7 @@ void TextPainter::Draw(DrawList& list, const Affine& space, TextLayout& text, Co
             glyphSpace =
                 space * Distortion(character) * Affine::From(character.Origin, 0, Vec2(text.FontSize() / rasterSize));
         }
-        const GlyphAtlas::Glyph glyph = Fonts::Atlas().Find(font, character.Glyph, rasterSize, shift);
+        const GlyphAtlas::Glyph glyph = Fonts::Atlas().Find(*character.Font, character.Glyph, rasterSize, shift);
         list.AddRect(glyphSpace, glyph.Area, color, *glyph.Page, glyph.Uv);
     }
 }

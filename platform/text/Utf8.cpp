@@ -15,6 +15,13 @@ char32_t TakeFirst(std::string_view& text) {
     return utf8::peek_next(sequence.begin(), sequence.end());
 }
 
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count)
+        TakeFirst(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 size_t Utf16Length(std::string_view text) {
     size_t units = 0;
     while (!text.empty())

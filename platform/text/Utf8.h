@@ -8,6 +8,9 @@ namespace QuillfenGames::Utf8 {
 /// Takes the first character off a text that is not empty. A byte that begins no valid character reads as U+FFFD.
 char32_t TakeFirst(std::string_view& text);
 
+/// The text up to the end of its `count`th character, or all of it.
+std::string_view FirstCharacters(std::string_view text, size_t count);
+
 /// A character beyond U+FFFF counts twice.
 size_t Utf16Length(std::string_view text);
 

@@ -190,6 +190,20 @@ TEST_F(BackendFailures, RowsThatMakeNoSenseAreSkippedAndOddMembersLeftEmpty) {
     EXPECT_THAT(log.TakeWarnings(), Contains(StartsWith("Skipped rank 4 of VP7-Time")));
 }
 
+TEST_F(BackendFailures, NameFarLongerThanAnyAcceptedOneKeepsOnlyItsFirstCharacters) {
+    Relaunch();
+    std::string huge;
+    for (int i = 0; i < 200'000; ++i)
+        huge += "Abשל😀";
+    net->Forgeries["/Leaderboard/"] = {200, R"({"data": {"Rankings": [{"Rank": 1, "Scores": ["1500", "2", "3"],
+        "DisplayName": ")" + huge + R"("}, {"Rank": 2, "Scores": ["1600", "2", "3"],
+        "DisplayName": "Twenty-five letters, all!"}]}})"};
+    const std::string first = "Abשל😀";
+    EXPECT_THAT(List(),
+                ElementsAre(Property(&HighscoreEntry::PlayerName, first + first + first + first + first + first + "Ab"),
+                            Property(&HighscoreEntry::PlayerName, "Twenty-five letters, all!")));
+}
+
 TEST_F(BackendFailures, AnswerWithFarMoreRowsThanAskedForKeepsOnlyThose) {
     Relaunch();
     const std::string own = PlayFab::EntityOf(Backend().AuthenticationContextPlayer()).Id;

@@ -67,6 +67,77 @@ TEST_F(Text, AnyNameStaysInsideItsBox) {
     EXPECT_THAT(Lines("<b>{0}->", {}, {500, 50}), ElementsAre("<b>{0}->"));
 }
 
+/// The characters of a line, in the order in which they are drawn from left to right.
+std::u32string Drawn(TextLayout& layout) {
+    std::u32string codes;
+    for (const TextCharacter& character : layout.Characters())
+        codes += character.Code;
+    return codes;
+}
+
+struct Name {
+    std::string_view Script, Text;
+};
+
+void PrintTo(const Name& name, std::ostream* out) {
+    *out << name.Script;
+}
+
+class NamesInAnyScript : public Text, public testing::WithParamInterface<Name> {};
+
+TEST_P(NamesInAnyScript, LayOutWithEveryGlyphFoundInSomeFace) {
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::ExtraBold}) {
+        ASSERT_FALSE(Lines(GetParam().Text, {.Font = weight, .Ellipsis = true}, {400, 40}).empty());
+        EXPECT_EQ(Drawn(_layout).find(U'…'), std::u32string::npos) << "cut";
+        for (const TextCharacter& character : _layout.Characters()) {
+            EXPECT_NE(character.Glyph, 0) << std::hex << static_cast<uint32_t>(character.Code);
+            EXPECT_TRUE(character.Code == U' ' || character.Font->HasGlyph(character.Code))
+                << std::hex << static_cast<uint32_t>(character.Code);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsTheServerAcceptsThem, NamesInAnyScript,
+    testing::Values(Name{"Latin", "Zoë Ångström"}, Name{"Greek", "Ελένη"}, Name{"Cyrillic", "Юлия Ковальчук"},
+                    Name{"Arabic", "سارة الحربي"}, Name{"Hebrew", "נועה כהן"}, Name{"Devanagari", "अर्जुन शर्मा"},
+                    Name{"Thai", "สมชาย ใจดี"}, Name{"Chinese", "王小明"}, Name{"Japanese", "さくら ハルト"},
+                    Name{"Korean", "김민준"}, Name{"Georgian", "ნინო ბერიძე"}, Name{"Armenian", "Արամ Պետրոսյան"},
+                    Name{"Ethiopic", "አበበ በቀለ"}, Name{"Tamil", "கார்த்திக்"}, Name{"Mixed", "Kai 王 נועה ١٢"}),
+    [](const testing::TestParamInfo<Name>& name) { return std::string(name.param.Script); });
+
+TEST_F(Text, RightToLeftWordsReadFromTheRightAmongOthers) {
+    // The figures after a right-to-left word belong to it.
+    Lines("Ada שלום 42", {}, {500, 50});
+    EXPECT_EQ(Drawn(_layout), U"Ada 42 םולש");
+    Lines("שלום Ada!", {}, {500, 50});
+    EXPECT_EQ(Drawn(_layout), U"!Ada םולש");
+
+    // Cut at its end, which is on the left.
+    Lines("אבגדהוזחטיכלמנסעפצקרשת", {.Size = 20, .Ellipsis = true}, {100, 34});
+    const std::u32string drawn = Drawn(_layout);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), U'…');
+    EXPECT_EQ(drawn.back(), U'א');
+}
+
+TEST_F(Text, ArabicLettersJoinButLatinOnesStandApart) {
+    const auto glyphs = [&](std::string_view text) {
+        std::vector<uint32_t> ids;
+        Lines(text, {}, {500, 50});
+        for (const TextCharacter& character : _layout.Characters())
+            ids.push_back(character.Glyph);
+        return ids;
+    };
+    const uint32_t alone = glyphs("ب").at(0);
+    const std::vector<uint32_t> joined = glyphs("ببب");
+    ASSERT_THAT(joined, testing::SizeIs(3));
+    EXPECT_NE(joined[0], alone);
+    EXPECT_NE(joined[1], alone);
+    EXPECT_NE(joined[0], joined[1]);
+    EXPECT_THAT(glyphs("ffi"), testing::SizeIs(3));
+}
+
 TEST_F(Text, TabularFiguresAreEquallyWide) {
     EXPECT_LT(Width("111", {}), Width("000", {}));
     EXPECT_EQ(Width("111", {.TabularFigures = true}), Width("000", {.TabularFigures = true}));
