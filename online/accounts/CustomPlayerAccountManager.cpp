@@ -55,6 +55,12 @@ Result FailureOf(const PlayFabError& error) {
     return {false, fmt::format("PlayFab Error: {} (Code: {})", error.ErrorMessage, error.CodeName())};
 }
 
+/// A name that the sign-in server sent, cut to as many characters as a name may have: the server takes no longer one,
+/// and a hostile server's megabytes would otherwise be kept, sent on to the backend and laid out wherever it shows.
+std::string NameFrom(std::string_view sent) {
+    return std::string(Utf8::FirstCharacters(sent, MaxNameLength));
+}
+
 std::string ReasonOf(const Result& result) {
     return result.ErrorMessage.empty() ? "Unknown" : Log::Excerpt(result.ErrorMessage);
 }
@@ -123,7 +129,7 @@ Task<Result> CustomPlayerAccountManager::RegisterWithCustomServer() {
     }
     _playfabCustomId = answer->playfabCustomId;
     _sessionJwtToken = answer->token;
-    _currentPlayerName = answer->playerName;
+    _currentPlayerName = NameFrom(answer->playerName);
     co_return {true, ""};
 }
 
@@ -244,7 +250,7 @@ Routine CustomPlayerAccountManager::FetchPlayerNameFromServer(PlayerNameCallBack
         Log::Error("Custom server get name response format error. Payload: {}", Log::Excerpt(response.Body));
         co_return callback({false, InvalidFormat}, "");
     }
-    _currentPlayerName = answer->playerName;
+    _currentPlayerName = NameFrom(answer->playerName);
     callback({true, ""}, _currentPlayerName);
 }
 

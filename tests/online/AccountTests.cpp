@@ -75,6 +75,20 @@ TEST_F(Accounts, SignInServerHasTheLastWordOnTheName) {
     EXPECT_THAT(log.TakeErrors(), Each(Not(HasSubstr("SetDisplayName")))) << "the warning says it once";
 }
 
+TEST_F(Accounts, HugeNameFromTheSignInServerKeepsOnlyAsManyCharactersAsANameMayHave) {
+    const std::string name = "Åsa" + std::string(3 << 20, 'x');
+    net->Forgeries = {
+        {"register", {200, fmt::format(R"({{"playfabCustomId": "c", "token": "t", "playerName": "{}"}})", name)}}};
+    Relaunch();
+    EXPECT_EQ(Name(), "Åsa" + std::string(22, 'x'));
+
+    net->Forgeries = {{"/api/player/name", {200, fmt::format(R"({{"playerName": "ü{}"}})", name)}}};
+    auto& account = dynamic_cast<CustomPlayerAccountManager&>(Account());
+    EXPECT_EQ(std::get<1>(Answer<Result, std::string>(
+                  [&](auto done) { Routines::Start(account.FetchPlayerNameFromServer(done)); })),
+              "üÅsa" + std::string(21, 'x'));
+}
+
 TEST_F(Accounts, UnusableDeviceIdentifierGivesANewAccountEachTime) {
     KeyValueStore::SetString(CustomPlayerAccountManager::DeviceIdPrefKey, "n/a");
     Relaunch();
