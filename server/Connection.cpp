@@ -6,6 +6,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -28,6 +29,8 @@ constexpr uint32_t HeaderLimit = 16 * 1024;
 /// line or a trailer, which nothing else bounds.
 constexpr size_t BufferLimit = 2 * HeaderLimit;
 constexpr size_t ReadSize = 1024;
+/// How long a TLS connection waits for the client to answer its close_notify.
+constexpr auto ShutdownTime = 1s;
 /// What is read and dropped of a refused request, at most, before its connection is closed. Closing a socket with
 /// unread bytes resets the connection, and the client could lose the answer with it.
 constexpr size_t DrainLimit = 1 << 20;
@@ -74,8 +77,11 @@ public:
     void Stop() override {
         asio::dispatch(_stream.get_executor(), [self = Self()] {
             self->_stopping = true;
-            if (!self->_answering)
-                self->Close();
+            // Whatever it waits for ends, and then it closes, as a TLS connection must: after its close_notify.
+            if (!self->_answering) {
+                self->_idle.cancel();
+                self->Socket().cancel();
+            }
         });
     }
 
@@ -89,6 +95,7 @@ private:
             _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
                 if (error)
                     return self->Close();
+                self->_secured = true;
                 self->AwaitRequest();
             });
         } else {
@@ -101,8 +108,16 @@ private:
             return Close();
         if (_buffer.size() > 0)
             return ReadHeader();
-        Socket().expires_after(IdleTime);
+        // A timer of its own, rather than the socket's, which would close the socket before a TLS connection could
+        // say that it ends.
+        Socket().expires_never();
+        _idle.expires_after(IdleTime);
+        _idle.async_wait([self = Self()](const error_code& error) {
+            if (!error)
+                self->Socket().cancel();
+        });
         _stream.async_read_some(_buffer.prepare(ReadSize), [self = Self()](const error_code& error, size_t count) {
+            self->_idle.cancel();
             if (error)
                 return self->Close();
             self->_buffer.commit(count);
@@ -223,6 +238,9 @@ private:
 
     /// Ends the connection gracefully: the client reads the answer, and then the end.
     void Drain() {
+        // TLS says that it ends on its own, and reads what came meanwhile.
+        if constexpr (Secure)
+            return Close();
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_send, ignored);
         _buffer.clear();
@@ -238,7 +256,16 @@ private:
         });
     }
 
+    /// A TLS connection says that it ends first, if it still can, and waits a moment for the client to say so too.
     void Close() {
+        _idle.cancel();
+        if constexpr (Secure) {
+            if (_secured && !_closing && Socket().socket().is_open()) {
+                _closing = true;
+                Socket().expires_after(ShutdownTime);
+                return _stream.async_shutdown([self = Self()](const error_code&) { self->Close(); });
+            }
+        }
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_both, ignored);
         Socket().close();
@@ -247,6 +274,7 @@ private:
     Stream _stream;
     std::string _address;
     Connections& _owner;
+    asio::steady_timer _idle{_stream.get_executor()};
     beast::flat_buffer _buffer{BufferLimit};
     std::optional<http::request_parser<http::string_body>> _parser;
     std::string _target;
@@ -256,6 +284,8 @@ private:
     size_t _drained = 0;
     bool _answering = false;
     bool _stopping = false;
+    bool _secured = false;
+    bool _closing = false;
 };
 
 } // namespace
