@@ -1,10 +1,12 @@
 #include "server/Connection.h"
 
 #include "server/Connections.h"
+#include "server/SharedBody.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -23,7 +25,12 @@ using namespace std::chrono_literals;
 constexpr auto IdleTime = 2s;
 constexpr auto RequestTime = 5s;
 constexpr uint32_t HeaderLimit = 16 * 1024;
+/// What a connection holds of a request at once, besides its body: room for the whole header, and then for a chunk's
+/// line or a trailer, which nothing else bounds.
+constexpr size_t BufferLimit = 2 * HeaderLimit;
 constexpr size_t ReadSize = 1024;
+/// How long a TLS connection waits for the client to answer its close_notify.
+constexpr auto ShutdownTime = 1s;
 /// What is read and dropped of a refused request, at most, before its connection is closed. Closing a socket with
 /// unread bytes resets the connection, and the client could lose the answer with it.
 constexpr size_t DrainLimit = 1 << 20;
@@ -70,8 +77,11 @@ public:
     void Stop() override {
         asio::dispatch(_stream.get_executor(), [self = Self()] {
             self->_stopping = true;
-            if (!self->_answering)
-                self->Close();
+            // Whatever it waits for ends, and then it closes, as a TLS connection must: after its close_notify.
+            if (!self->_answering) {
+                self->_idle.cancel();
+                self->Socket().cancel();
+            }
         });
     }
 
@@ -85,6 +95,7 @@ private:
             _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& error) {
                 if (error)
                     return self->Close();
+                self->_secured = true;
                 self->AwaitRequest();
             });
         } else {
@@ -97,8 +108,16 @@ private:
             return Close();
         if (_buffer.size() > 0)
             return ReadHeader();
-        Socket().expires_after(IdleTime);
+        // A timer of its own, rather than the socket's, which would close the socket before a TLS connection could
+        // say that it ends.
+        Socket().expires_never();
+        _idle.expires_after(IdleTime);
+        _idle.async_wait([self = Self()](const error_code& error) {
+            if (!error)
+                self->Socket().cancel();
+        });
         _stream.async_read_some(_buffer.prepare(ReadSize), [self = Self()](const error_code& error, size_t count) {
+            self->_idle.cancel();
             if (error)
                 return self->Close();
             self->_buffer.commit(count);
@@ -118,6 +137,7 @@ private:
     void OnHeader(const error_code& error) {
         if (error)
             return Fail(error);
+        _target = Text(_parser->get().target());
         if (const std::optional<Refusal> refusal = RefusalOf(_parser->get()))
             return Refuse(*refusal);
         if (!beast::iequals(_parser->get()[http::field::expect], "100-continue"))
@@ -146,6 +166,8 @@ private:
             Close();
         else if (error == http::error::body_limit)
             Refuse({BodyTooLarge, "The body is larger than 1 MiB."});
+        else if (error == http::error::buffer_overflow)
+            Refuse({InvalidParams, "A chunk's line or a trailer is longer than the server reads."});
         else
             Refuse({InvalidParams, "The request is not HTTP that the server reads."});
     }
@@ -177,18 +199,35 @@ private:
         Send(Service::Refuse(Text(head.target()), refusal), head.version() == 10 ? 10 : 11, false);
     }
 
-    void Send(const Response& response, unsigned version, bool keepAlive) {
+    /// Sends the answer if the budget has room for it while it waits to be read, and otherwise a 503. It is sent by
+    /// the request's deadline, or dropped with its connection.
+    void Send(Response response, unsigned version, bool keepAlive) {
+        AnswerBudget& budget = _owner.Answers();
+        std::optional<AnswerBudget::Share> share =
+            budget.Take(_address, response.SharedBody ? 0 : response.Body.size());
+        const bool busy = !share;
+        if (busy) {
+            response = Service::Refuse(_target, {ServiceUnavailable, "The server has too many answers waiting to be "
+                                                                     "read. Try again in a moment."});
+            share = budget.Take(_address, response.Body.size());
+        }
+        _share = std::move(*share);
         _response = {};
         _response.version(version);
         _response.result(response.Status);
         _response.set(http::field::content_type, response.ContentType);
-        _response.body() = response.Body;
+        if (busy)
+            _response.set(http::field::retry_after, "1");
+        _response.body() = response.SharedBody ? std::move(response.SharedBody)
+                                               : std::make_shared<const std::string>(std::move(response.Body));
         _response.keep_alive(keepAlive && !_stopping);
         if (_response.keep_alive())
             _response.set(http::field::keep_alive, "timeout=2");
         _response.prepare_payload();
         http::async_write(_stream, _response, [self = Self()](const error_code& error, size_t) {
             self->_answering = false;
+            self->_response.body() = nullptr;
+            self->_share = {};
             if (error)
                 return self->Close();
             if (!self->_response.keep_alive())
@@ -199,6 +238,9 @@ private:
 
     /// Ends the connection gracefully: the client reads the answer, and then the end.
     void Drain() {
+        // TLS says that it ends on its own, and reads what came meanwhile.
+        if constexpr (Secure)
+            return Close();
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_send, ignored);
         _buffer.clear();
@@ -214,7 +256,16 @@ private:
         });
     }
 
+    /// A TLS connection says that it ends first, if it still can, and waits a moment for the client to say so too.
     void Close() {
+        _idle.cancel();
+        if constexpr (Secure) {
+            if (_secured && !_closing && Socket().socket().is_open()) {
+                _closing = true;
+                Socket().expires_after(ShutdownTime);
+                return _stream.async_shutdown([self = Self()](const error_code&) { self->Close(); });
+            }
+        }
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_both, ignored);
         Socket().close();
@@ -223,13 +274,18 @@ private:
     Stream _stream;
     std::string _address;
     Connections& _owner;
-    beast::flat_buffer _buffer;
+    asio::steady_timer _idle{_stream.get_executor()};
+    beast::flat_buffer _buffer{BufferLimit};
     std::optional<http::request_parser<http::string_body>> _parser;
+    std::string _target;
     http::response<http::empty_body> _continue;
-    http::response<http::string_body> _response;
+    http::response<SharedBody> _response;
+    AnswerBudget::Share _share;
     size_t _drained = 0;
     bool _answering = false;
     bool _stopping = false;
+    bool _secured = false;
+    bool _closing = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/AnswerBudget.h"
 #include "server/Connection.h"
 #include "server/Service.h"
 
@@ -37,6 +38,7 @@ public:
     /// The service's answer, on the thread of a worker.
     Response Handle(const Request& request);
     boost::asio::thread_pool& Workers() { return _workers; }
+    AnswerBudget& Answers() { return _answers; }
     /// Called by each connection as it ends.
     void Leave(const std::string& address, const Connection* connection);
 
@@ -46,6 +48,7 @@ private:
     Service& _service;
     boost::asio::ssl::context* _tls;
     Limits _limits;
+    AnswerBudget _answers{{}};
     boost::asio::thread_pool _workers;
 
     std::mutex _mutex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,8 @@ struct Response {
     int Status = 200;
     std::string Body;
     std::string ContentType = "application/json";
+    /// A body that many answers send, held once and never changed. When there is one, it is sent in place of Body.
+    std::shared_ptr<const std::string> SharedBody;
 };
 
 /// Why a request is turned down, in the backend's terms.

@@ -74,8 +74,8 @@ Response Service::Refuse(std::string_view path, const Refusal& refusal) {
 }
 
 Response Service::Dispatch(const Request& request, Moment now) {
-    if (request.Method == "GET" && request.Path.starts_with("/ads/") && !_advert.empty())
-        return {200, _advert, "image/png"};
+    if (request.Method == "GET" && request.Path.starts_with("/ads/") && _advert)
+        return {.Status = 200, .ContentType = "image/png", .SharedBody = _advert};
 
     const Route* route = std::ranges::find_if(
         Routes, [&](const Route& known) { return known.Method == request.Method && known.Path == request.Path; });

@@ -12,7 +12,8 @@ class Service {
 public:
     /// The advert is the content of a PNG file, or empty.
     explicit Service(const std::filesystem::path& database, std::string advert = {})
-        : _store(database), _advert(std::move(advert)) {}
+        : _store(database),
+          _advert(advert.empty() ? nullptr : std::make_shared<const std::string>(std::move(advert))) {}
 
     /// Never throws. A request takes effect whole, and before it is answered, or not at all.
     Response Handle(const Request& request, Moment now);
@@ -25,7 +26,7 @@ private:
 
     std::mutex _storeMutex;
     Store _store;
-    std::string _advert;
+    std::shared_ptr<const std::string> _advert;
 };
 
 } // namespace QuillfenGames::Server

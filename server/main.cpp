@@ -1,6 +1,7 @@
 #include "server/Listener.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <csignal>
@@ -34,6 +35,12 @@ std::string ReadAdvert(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    // Answers and bodies of a MiB come in bursts. By itself glibc raises its threshold for mapping memory to the
+    // largest block freed so far, and then keeps blocks of that size once they are freed: a fixed threshold hands every
+    // large block back to the system as it is freed. Fixing it fixes the threshold for trimming too, which at its
+    // default would have the arenas of small blocks shrink and grow again with every request.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     std::string database;
     std::string address = "127.0.0.1:7480";
     std::string advert;

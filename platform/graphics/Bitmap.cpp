@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 
+#include <fmt/format.h>
 #include <spng.h>
 #include <stb/stb_image_write.h>
 #include <zlib.h>
