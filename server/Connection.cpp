@@ -5,10 +5,12 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <atomic>
 #include <optional>
 
 namespace QuillfenGames::Server {
@@ -60,7 +62,7 @@ public:
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     StreamConnection(Stream stream, std::string address, Connections& owner)
-        : _stream(std::move(stream)), _address(std::move(address)), _owner(owner) {}
+        : _stream(std::move(stream)), _late(_stream.get_executor()), _address(std::move(address)), _owner(owner) {}
     ~StreamConnection() override { _owner.Leave(_address, this); }
 
     void Start() override {
@@ -108,6 +110,7 @@ private:
 
     void ReadHeader() {
         Socket().expires_after(RequestTime);
+        _deadline = Workers::Clock::now() + RequestTime;
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
         _parser->body_limit(MaxBodySize);
@@ -160,15 +163,39 @@ private:
                         .SessionTicket = std::string(Text(message["X-Authorization"])),
                         .EntityToken = std::string(Text(message["X-EntityToken"]))};
         _answering = true;
-        // The work guard keeps the connection's threads running until the answer is back with them.
-        asio::post(_owner.Workers(), [self = Self(), request = std::move(request), keepAlive = message.keep_alive(),
-                                      version = message.version(),
-                                      guard = asio::make_work_guard(_stream.get_executor())] {
-            Response response = self->_owner.Handle(request);
-            asio::post(self->_stream.get_executor(), [self, response = std::move(response), keepAlive, version] {
-                self->Send(response, version, keepAlive);
-            });
+        // Whichever comes first, a worker or the request's deadline, claims the request: a request whose time runs
+        // out while it waits is not run, and its connection closes without an answer, as a late client's does.
+        _claimed = false;
+        _late.expires_at(_deadline);
+        _late.async_wait([self = Self()](const error_code& cancelled) {
+            if (!cancelled && !self->_claimed.exchange(true))
+                self->Close();
         });
+        const bool keepAlive = message.keep_alive();
+        const unsigned version = message.version();
+        const std::string path = request.Path;
+        // The work guard keeps the connection's threads running until the answer is back with them.
+        Workers::Job job{
+            .Deadline = _deadline,
+            .Run =
+                [self = Self(), request = std::move(request), keepAlive, version,
+                 guard = asio::make_work_guard(_stream.get_executor())] {
+                    if (self->_claimed.exchange(true))
+                        return;
+                    Response response = self->_owner.Handle(request);
+                    asio::post(self->_stream.get_executor(),
+                               [self, response = std::move(response), keepAlive, version] {
+                                   if (!self->_stopping)
+                                       self->_late.cancel();
+                                   self->Send(response, version, keepAlive);
+                               });
+                },
+            .Abandon = [self = Self()] { asio::post(self->_stream.get_executor(), [self] { self->Close(); }); }};
+        if (!_owner.Workers().Hand(_address, std::move(job))) {
+            _late.cancel();
+            Send(Service::Refuse(path, Refusal(ServiceUnavailable, "The server is busy. Try again in a moment.")),
+                 version, keepAlive);
+        }
     }
 
     void Refuse(const Refusal& refusal) {
@@ -215,12 +242,17 @@ private:
     }
 
     void Close() {
+        _late.cancel();
         error_code ignored;
         Socket().socket().shutdown(asio::socket_base::shutdown_both, ignored);
         Socket().close();
     }
 
     Stream _stream;
+    /// The deadline of a request while it is with the workers, and the end of the moment that a stop leaves.
+    asio::steady_timer _late;
+    Workers::Clock::time_point _deadline;
+    std::atomic<bool> _claimed = false;
     std::string _address;
     Connections& _owner;
     beast::flat_buffer _buffer;

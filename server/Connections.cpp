@@ -20,11 +20,7 @@ std::string AddressOf(const asio::ip::tcp::socket& socket) {
 } // namespace
 
 Connections::Connections(Service& service, asio::ssl::context* tls, Limits limits)
-    : _service(service), _tls(tls), _limits(limits), _workers(WorkerCount) {}
-
-Connections::~Connections() {
-    _workers.join();
-}
+    : _service(service), _tls(tls), _limits(limits), _workers(WorkerCount, limits.WaitingPerAddress) {}
 
 void Connections::Serve(asio::ip::tcp::socket socket) {
     // A socket that takes no option has gone already.
@@ -47,6 +43,7 @@ void Connections::Stop() {
     }
     for (const auto& connection : open)
         connection->Stop();
+    _workers.Stop();
 }
 
 Response Connections::Handle(const Request& request) {

@@ -2,8 +2,10 @@
 #include "tests/support/ServerProcess.h"
 #include "tests/support/Siege.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <optional>
@@ -14,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::IsEmpty;
 
 constexpr std::string_view PlainRequest =
     "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
@@ -67,6 +70,64 @@ private:
     size_t _sent = 0;
     std::string _received;
 };
+
+void SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            throw std::runtime_error("The server stopped reading.");
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+/// A request as the game sends it, with the player's headers.
+std::string Raw(const RemotePlayer& player, const std::string& path, const std::string& body) {
+    std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", path);
+    for (const auto& [name, value] : player.Headers)
+        request += fmt::format("{}: {}\r\n", name, value);
+    request += fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body);
+    return request;
+}
+
+/// A ghost of nearly 1 MB, and the request that downloads it: the most that one request can make a worker and its
+/// connection carry.
+struct BigGhost {
+    static constexpr size_t Size = 900'000;
+
+    explicit BigGhost(const ServerProcess& server) : Owner(server.Url(), "owner of the big ghost") {
+        Owner.SubmitGhost("big", std::string(Size, 'g'));
+        Download = Raw(Owner, "/Client/ExecuteCloudScript",
+                       RemotePlayer::Script(
+                           "GetGhostRun", {{"eId", Owner.Entity["Id"]}, {"eTyp", Owner.Entity["Type"]}, {"rId", "big"}})
+                           .dump());
+    }
+
+    RemotePlayer Owner;
+    std::string Download;
+};
+
+/// Reads each socket until it has a ghost's worth or has closed, for 20 s at most.
+void ReadGhosts(const std::vector<int>& sockets) {
+    std::vector<size_t> received(sockets.size());
+    std::vector<pollfd> waiting;
+    for (const Clock::time_point end = Clock::now() + 20s; Clock::now() < end;) {
+        waiting.clear();
+        for (size_t i = 0; i < sockets.size(); ++i)
+            if (received[i] < BigGhost::Size)
+                waiting.push_back({.fd = sockets[i], .events = POLLIN, .revents = 0});
+        if (waiting.empty() || poll(waiting.data(), waiting.size(), 100) < 0)
+            return;
+        for (const pollfd& ready : waiting) {
+            if (ready.revents == 0)
+                continue;
+            const size_t i = std::ranges::find(sockets, ready.fd) - sockets.begin();
+            char bytes[65536];
+            const ssize_t count = recv(ready.fd, bytes, sizeof bytes, MSG_DONTWAIT);
+            received[i] = count > 0 ? received[i] + static_cast<size_t>(count) : BigGhost::Size;
+        }
+    }
+}
 
 /// Whether the game's own address is answered, by a client that waits 2 s at most for each step.
 bool Answered(const ServerProcess& server) {
@@ -155,6 +216,43 @@ TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCl
         else
             EXPECT_LE(answers.size(), 1) << kind;
     }
+}
+
+TEST(SlowClientTest, ARequestWhoseTimeRunsOutWhileItWaitsForAWorkerIsNotRun) {
+    ServerProcess server;
+    server.Start();
+    const BigGhost ghost(server);
+    RemotePlayer player(server.Url(), "late");
+    const std::string row =
+        Raw(player, "/Leaderboard/UpdateLeaderboardEntries", player.Entry("VP1-Time", {"1000", "0", "0"}).dump());
+    const int lateSocket = ConnectFrom(3, server.Port());
+    ASSERT_GE(lateSocket, 0);
+    SendAll(lateSocket, std::string_view(row).substr(0, row.size() - 1));
+    const Clock::time_point start = Clock::now();
+
+    // Just before the row's last byte, nearly as many downloads as may wait from its own address, and as many from each
+    // of 63 others: taken in turn, they keep the workers from it for longer than the 0.1 s that it has left. Their
+    // connections are accepted by then.
+    std::this_thread::sleep_until(start + 4s);
+    std::vector<int> downloads;
+    for (int address = 3; address < 3 + 64; ++address)
+        for (int i = 0; i < 15; ++i)
+            downloads.push_back(ConnectFrom(address, server.Port()));
+    std::this_thread::sleep_until(start + 4850ms);
+    for (const int download : downloads)
+        SendAll(download, ghost.Download);
+    std::this_thread::sleep_until(start + 4900ms);
+    SendAll(lateSocket, std::string_view(row).substr(row.size() - 1));
+    const std::jthread reading([&] { ReadGhosts(downloads); });
+
+    const timeval wait{.tv_sec = 15, .tv_usec = 0};
+    setsockopt(lateSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char byte = 0;
+    EXPECT_EQ(recv(lateSocket, &byte, 1, 0), 0) << "It was answered, or not closed.";
+    close(lateSocket);
+    EXPECT_THAT(player.Top("VP1-Time"), IsEmpty()) << "It was run.";
+    for (const int download : downloads)
+        close(download);
 }
 
 TEST(SlowClientTest, KeepsAnIdleConnectionForAsLongAsItsAnswerSaysAndNoLonger) {
