@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 constexpr auto IdleTime = 2s;
 constexpr auto RequestTime = 5s;
+/// How long an answer under way may still take once the server stops.
+constexpr auto StopTime = 1s;
 constexpr uint32_t HeaderLimit = 16 * 1024;
 constexpr size_t ReadSize = 1024;
 /// What is read and dropped of a refused request, at most, before its connection is closed. Closing a socket with
@@ -73,7 +75,14 @@ public:
         asio::dispatch(_stream.get_executor(), [self = Self()] {
             self->_stopping = true;
             if (!self->_answering)
-                self->Close();
+                return self->Close();
+            // A client that does not read its answer, or a request that waits for a worker, holds up the stop for a
+            // moment at most.
+            self->_late.expires_after(StopTime);
+            self->_late.async_wait([self](const error_code& cancelled) {
+                if (!cancelled)
+                    self->Close();
+            });
         });
     }
 

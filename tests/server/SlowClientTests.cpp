@@ -8,6 +8,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <csignal>
+#include <deque>
 #include <optional>
 #include <regex>
 
@@ -253,6 +255,44 @@ TEST(SlowClientTest, ARequestWhoseTimeRunsOutWhileItWaitsForAWorkerIsNotRun) {
     EXPECT_THAT(player.Top("VP1-Time"), IsEmpty()) << "It was run.";
     for (const int download : downloads)
         close(download);
+}
+
+TEST(SlowClientTest, SigtermEndsTheServerWithinThreeSecondsWhateverItsClientsDo) {
+    for (int round = 0; round < 3; ++round) {
+        ServerProcess server;
+        server.Start();
+        const BigGhost ghost(server);
+        // Clients that ask for more than their sockets can hold, and never read it.
+        std::vector<int> unread;
+        for (int i = 0; i < 8; ++i) {
+            unread.push_back(ConnectFrom(3, server.Port()));
+            for (int request = 0; request < 8; ++request)
+                SendAll(unread.back(), ghost.Download);
+        }
+        // Connections opened as fast as they can be, from 200 addresses, each closed a few hundred later.
+        std::vector<std::jthread> flood;
+        flood.reserve(4);
+        for (int thread = 0; thread < 4; ++thread)
+            flood.emplace_back([&server, thread](const std::stop_token& stop) {
+                std::deque<int> open;
+                for (int i = 0; !stop.stop_requested(); ++i) {
+                    if (const int connection = ConnectFrom(4 + (thread * 50 + i) % 200, server.Port(), SOCK_NONBLOCK);
+                        connection >= 0)
+                        open.push_back(connection);
+                    if (open.size() > 300) {
+                        close(open.front());
+                        open.pop_front();
+                    }
+                }
+                for (const int connection : open)
+                    close(connection);
+            });
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(server.StopWithin(SIGTERM, 3s)) << "round " << round;
+        flood.clear();
+        for (const int connection : unread)
+            close(connection);
+    }
 }
 
 TEST(SlowClientTest, KeepsAnIdleConnectionForAsLongAsItsAnswerSaysAndNoLonger) {
