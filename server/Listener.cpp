@@ -24,10 +24,10 @@ using boost::system::error_code;
 // They only move bytes and parse headers; the service runs on the workers of Connections.
 constexpr int IoThreads = 2;
 // Files that the server needs besides its connections: the database, its journal, the log, the listening socket.
-constexpr int OtherFiles = 64;
+constexpr rlim_t OtherFiles = 64;
 
 /// As many connections as the system lets the process open files, up to the default limit, after raising the
-/// process's own limit as far as the system allows.
+/// process's own limit as far as the system allows. Under a limit too small for that, half of it is kept for the rest.
 Connections::Limits LiftedLimits() {
     rlimit files{};
     Connections::Limits limits;
@@ -37,7 +37,8 @@ Connections::Limits LiftedLimits() {
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
     if (files.rlim_cur != RLIM_INFINITY)
-        limits.Total = static_cast<int>(std::min<rlim_t>(limits.Total, files.rlim_cur - OtherFiles));
+        limits.Total =
+            static_cast<int>(std::min<rlim_t>(limits.Total, files.rlim_cur - std::min(OtherFiles, files.rlim_cur / 2)));
     return limits;
 }
 
