@@ -12,6 +12,7 @@
 #include <deque>
 #include <optional>
 #include <regex>
+#include <variant>
 
 namespace QuillfenGames::Testing {
 namespace {
@@ -174,49 +175,56 @@ TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCl
     const std::string post =
         "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     const std::string smuggling = std::string(Smuggled);
-    const std::tuple<const char*, const ServerProcess&, std::string, std::string_view, std::optional<int>> kinds[] = {
-        {"idle", plain, "", "", std::nullopt},
-        {"trickling its request line", plain, "", PlainRequest, std::nullopt},
-        {"a late header", plain, "GET /ads/missing HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
-         std::nullopt},
-        {"a late body", plain, post + "Content-Length: 28\r\n\r\n", R"({"deviceIdentifier": "slow"})", std::nullopt},
-        {"idle before its handshake", secure, "", "", std::nullopt},
-        {"a late TLS handshake", secure, "", TlsGreeting, std::nullopt},
-        {"a refused method whose body is a request", plain,
-         "DELETE /api/player/name HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 47\r\n\r\n" + smuggling, "", 400},
-        {"a form whose body is a request", plain,
-         "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-         "Content-Length: 47\r\n\r\n" +
-             smuggling,
-         "", 400},
-        {"chunks, then a length", plain,
-         post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
-        {"a length, then chunks", plain,
-         post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
-        {"a coding other than chunks", plain, post + "Transfer-Encoding: gzip\r\n\r\n" + smuggling, "", 400},
-    };
+    // A late client is dropped without a word, and no sooner than its time: 2 s to begin a request, 5 s for a request
+    // or a handshake, less what the busy machine may take from them.
+    const auto late = 4s;
+    const std::tuple<const char*, const ServerProcess&, std::string, std::string_view,
+                     std::variant<Clock::duration, int>>
+        kinds[] = {
+            {"idle", plain, "", "", 1500ms},
+            {"trickling its request line", plain, "", PlainRequest, late},
+            {"a late header", plain, "GET /ads/missing HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
+             late},
+            {"a late body", plain, post + "Content-Length: 28\r\n\r\n", R"({"deviceIdentifier": "slow"})", late},
+            {"idle before its handshake", secure, "", "", late},
+            {"a late TLS handshake", secure, "", TlsGreeting, late},
+            {"a refused method whose body is a request", plain,
+             "DELETE /api/player/name HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 47\r\n\r\n" + smuggling, "", 400},
+            {"a form whose body is a request", plain,
+             "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+             "Content-Length: 47\r\n\r\n" +
+                 smuggling,
+             "", 400},
+            {"chunks, then a length", plain,
+             post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+            {"a length, then chunks", plain,
+             post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+            {"a coding other than chunks", plain, post + "Transfer-Encoding: gzip\r\n\r\n" + smuggling, "", 400},
+        };
     std::vector<std::unique_ptr<Stranger>> strangers;
     for (const auto& [kind, server, opening, trickled, status] : kinds)
         strangers.push_back(std::make_unique<Stranger>(server.Port(), opening, trickled));
 
     // A request has 5 s, and the busy machine some more; the bytes would take half a minute.
     const Clock::time_point start = Clock::now();
-    std::vector<bool> dropped(strangers.size());
-    while (Clock::now() < start + 7s && std::ranges::count(dropped, false) > 0) {
+    std::vector<std::optional<Clock::duration>> dropped(strangers.size());
+    while (Clock::now() < start + 7s && std::ranges::any_of(dropped, [](const auto& at) { return !at; })) {
         std::this_thread::sleep_for(250ms);
         for (size_t i = 0; i < strangers.size(); ++i) {
             strangers[i]->Trickle();
-            dropped[i] = dropped[i] || strangers[i]->Dropped();
+            if (!dropped[i] && strangers[i]->Dropped())
+                dropped[i] = Clock::now() - start;
         }
     }
     for (size_t i = 0; i < strangers.size(); ++i) {
-        const auto& [kind, server, opening, trickled, status] = kinds[i];
+        const auto& [kind, server, opening, trickled, outcome] = kinds[i];
         EXPECT_TRUE(dropped[i]) << kind;
-        const std::vector<int> answers = strangers[i]->Answers();
-        if (status)
-            EXPECT_THAT(answers, testing::ElementsAre(*status)) << kind;
-        else
-            EXPECT_LE(answers.size(), 1) << kind;
+        if (const int* status = std::get_if<int>(&outcome)) {
+            EXPECT_THAT(strangers[i]->Answers(), testing::ElementsAre(*status)) << kind;
+        } else {
+            EXPECT_THAT(strangers[i]->Received(), IsEmpty()) << kind;
+            EXPECT_GE(dropped[i].value_or(Clock::duration::max()), std::get<Clock::duration>(outcome)) << kind;
+        }
     }
 }
 
