@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <atomic>
 #include <optional>
 
 namespace QuillfenGames::Server {
@@ -24,6 +25,8 @@ using namespace std::chrono_literals;
 
 constexpr auto IdleTime = 2s;
 constexpr auto RequestTime = 5s;
+/// How long an answer under way may still take once the server stops.
+constexpr auto StopTime = 1s;
 constexpr uint32_t HeaderLimit = 16 * 1024;
 /// What a connection holds of a request at once, besides its body: room for the whole header, and then for a chunk's
 /// line or a trailer, which nothing else bounds.
@@ -67,7 +70,7 @@ public:
     static constexpr bool Secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     StreamConnection(Stream stream, std::string address, Connections& owner)
-        : _stream(std::move(stream)), _address(std::move(address)), _owner(owner) {}
+        : _stream(std::move(stream)), _late(_stream.get_executor()), _address(std::move(address)), _owner(owner) {}
     ~StreamConnection() override { _owner.Leave(_address, this); }
 
     void Start() override {
@@ -77,11 +80,19 @@ public:
     void Stop() override {
         asio::dispatch(_stream.get_executor(), [self = Self()] {
             self->_stopping = true;
-            // Whatever it waits for ends, and then it closes, as a TLS connection must: after its close_notify.
             if (!self->_answering) {
+                // Whatever it waits for ends, and then it closes, as a TLS connection must: after its close_notify.
                 self->_idle.cancel();
                 self->Socket().cancel();
+                return;
             }
+            // A client that does not read its answer, or a request that waits for a worker, holds up the stop for a
+            // moment at most.
+            self->_late.expires_after(StopTime);
+            self->_late.async_wait([self](const error_code& cancelled) {
+                if (!cancelled)
+                    self->Close();
+            });
         });
     }
 
@@ -127,6 +138,7 @@ private:
 
     void ReadHeader() {
         Socket().expires_after(RequestTime);
+        _deadline = Workers::Clock::now() + RequestTime;
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
         _parser->body_limit(MaxBodySize);
@@ -182,15 +194,41 @@ private:
                         .SessionTicket = std::string(Text(message["X-Authorization"])),
                         .EntityToken = std::string(Text(message["X-EntityToken"]))};
         _answering = true;
-        // The work guard keeps the connection's threads running until the answer is back with them.
-        asio::post(_owner.Workers(), [self = Self(), request = std::move(request), keepAlive = message.keep_alive(),
-                                      version = message.version(),
-                                      guard = asio::make_work_guard(_stream.get_executor())] {
-            Response response = self->_owner.Handle(request);
-            asio::post(self->_stream.get_executor(), [self, response = std::move(response), keepAlive, version] {
-                self->Send(response, version, keepAlive);
-            });
+        // Whichever comes first, a worker or the request's deadline, claims the request: a request whose time runs
+        // out while it waits is not run, and its connection closes without an answer, as a late client's does.
+        _claimed = false;
+        _late.expires_at(_deadline);
+        _late.async_wait([self = Self()](const error_code& cancelled) {
+            if (!cancelled && !self->_claimed.exchange(true))
+                self->Close();
         });
+        const bool keepAlive = message.keep_alive();
+        const unsigned version = message.version();
+        const std::string path = request.Path;
+        // The work guard keeps the connection's threads running until the answer is back with them.
+        Workers::Job job{
+            .Deadline = _deadline,
+            .Run =
+                [self = Self(), request = std::move(request), keepAlive, version,
+                 guard = asio::make_work_guard(_stream.get_executor())] {
+                    if (self->_claimed.exchange(true))
+                        return;
+                    Response response = self->_owner.Handle(request);
+                    // Counted from here, so that answers which wait for the connection's thread count too.
+                    AnswerBudget::Share share = self->Budgeted(response, request.Path);
+                    asio::post(self->_stream.get_executor(), [self, response = std::move(response),
+                                                              share = std::move(share), keepAlive, version]() mutable {
+                        if (!self->_stopping)
+                            self->_late.cancel();
+                        self->Send(std::move(response), version, keepAlive, std::move(share));
+                    });
+                },
+            .Abandon = [self = Self()] { asio::post(self->_stream.get_executor(), [self] { self->Close(); }); }};
+        if (!_owner.Workers().Hand(_address, std::move(job))) {
+            _late.cancel();
+            Send(Service::Refuse(path, Refusal(ServiceUnavailable, "The server is busy. Try again in a moment.")),
+                 version, keepAlive);
+        }
     }
 
     void Refuse(const Refusal& refusal) {
@@ -199,24 +237,27 @@ private:
         Send(Service::Refuse(Text(head.target()), refusal), head.version() == 10 ? 10 : 11, false);
     }
 
-    /// Sends the answer if the budget has room for it while it waits to be read, and otherwise a 503. It is sent by
-    /// the request's deadline, or dropped with its connection.
-    void Send(Response response, unsigned version, bool keepAlive) {
+    /// The answer's bytes, held in the budget while it waits to be read; a large answer that does not fit now becomes a
+    /// 503 instead. Any thread may call it.
+    AnswerBudget::Share Budgeted(Response& response, std::string_view path) {
         AnswerBudget& budget = _owner.Answers();
-        std::optional<AnswerBudget::Share> share =
-            budget.Take(_address, response.SharedBody ? 0 : response.Body.size());
-        const bool busy = !share;
-        if (busy) {
-            response = Service::Refuse(_target, {ServiceUnavailable, "The server has too many answers waiting to be "
-                                                                     "read. Try again in a moment."});
-            share = budget.Take(_address, response.Body.size());
-        }
-        _share = std::move(*share);
+        if (std::optional<AnswerBudget::Share> share =
+                budget.Take(_address, response.SharedBody ? 0 : response.Body.size()))
+            return std::move(*share);
+        response = Service::Refuse(
+            path, {ServiceUnavailable, "The server has too many answers waiting to be read. Try again in a moment."});
+        return std::move(budget.Take(_address, response.Body.size()).value());
+    }
+
+    /// Sends the answer by the request's deadline, or drops it with its connection. Without a share of the budget, it
+    /// takes one first.
+    void Send(Response response, unsigned version, bool keepAlive, std::optional<AnswerBudget::Share> share = {}) {
+        _share = share ? std::move(*share) : Budgeted(response, _target);
         _response = {};
         _response.version(version);
         _response.result(response.Status);
         _response.set(http::field::content_type, response.ContentType);
-        if (busy)
+        if (response.Status == ServiceUnavailable.Status)
             _response.set(http::field::retry_after, "1");
         _response.body() = response.SharedBody ? std::move(response.SharedBody)
                                                : std::make_shared<const std::string>(std::move(response.Body));
@@ -259,6 +300,7 @@ private:
     /// A TLS connection says that it ends first, if it still can, and waits a moment for the client to say so too.
     void Close() {
         _idle.cancel();
+        _late.cancel();
         if constexpr (Secure) {
             if (_secured && !_closing && Socket().socket().is_open()) {
                 _closing = true;
@@ -272,6 +314,10 @@ private:
     }
 
     Stream _stream;
+    /// The deadline of a request while it is with the workers, and the end of the moment that a stop leaves.
+    asio::steady_timer _late;
+    Workers::Clock::time_point _deadline;
+    std::atomic<bool> _claimed = false;
     std::string _address;
     Connections& _owner;
     asio::steady_timer _idle{_stream.get_executor()};

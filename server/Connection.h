@@ -30,7 +30,8 @@ public:
 
     /// Call it once, on any thread.
     virtual void Start() = 0;
-    /// Closes it now if it waits, and otherwise once its answer is sent. Any thread may call it.
+    /// Closes it now if it waits, and otherwise once its answer is sent, or a second later at most. Any thread may
+    /// call it.
     virtual void Stop() = 0;
 };
 

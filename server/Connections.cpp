@@ -1,5 +1,8 @@
 #include "server/Connections.h"
 
+#include <optional>
+#include <tuple>
+
 namespace QuillfenGames::Server {
 namespace {
 
@@ -9,30 +12,31 @@ using boost::system::error_code;
 // The store takes one request at a time, so more workers would only wait for it; these parse and write JSON meanwhile.
 constexpr int WorkerCount = 4;
 
-std::string AddressOf(const asio::ip::tcp::socket& socket) {
+/// None once the peer has gone.
+std::optional<std::string> AddressOf(const asio::ip::tcp::socket& socket) {
     error_code error;
     asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error)
+        return std::nullopt;
     if (address.is_v6() && address.to_v6().is_v4_mapped())
         address = address.to_v6().to_v4();
-    return error ? "" : address.to_string();
+    return address.to_string();
 }
 
 } // namespace
 
 Connections::Connections(Service& service, asio::ssl::context* tls, Limits limits)
-    : _service(service), _tls(tls), _limits(limits), _workers(WorkerCount) {}
-
-Connections::~Connections() {
-    _workers.join();
-}
+    : _service(service), _tls(tls), _limits(limits), _workers(WorkerCount, limits.WaitingPerAddress) {}
 
 void Connections::Serve(asio::ip::tcp::socket socket) {
-    // A socket that takes no option has gone already.
-    if (error_code gone; socket.set_option(asio::ip::tcp::no_delay(true), gone))
+    const std::optional<std::string> address = AddressOf(socket);
+    if (!address)
         return;
-    const std::string address = AddressOf(socket);
-    const std::shared_ptr<Connection> connection = Connection::Make(std::move(socket), _tls, address, *this);
-    if (Enter(address, connection))
+    // Answers go out whole at once rather than wait for more; a socket that is not TCP serves without it.
+    error_code unsupported;
+    std::ignore = socket.set_option(asio::ip::tcp::no_delay(true), unsupported);
+    const std::shared_ptr<Connection> connection = Connection::Make(std::move(socket), _tls, *address, *this);
+    if (Enter(*address, connection))
         connection->Start();
 }
 
@@ -47,6 +51,7 @@ void Connections::Stop() {
     }
     for (const auto& connection : open)
         connection->Stop();
+    _workers.Stop();
 }
 
 Response Connections::Handle(const Request& request) {

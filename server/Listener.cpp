@@ -2,6 +2,7 @@
 
 #include "server/Connections.h"
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <thread>
+#include <tuple>
 
 namespace QuillfenGames::Server {
 namespace {
@@ -22,10 +24,10 @@ using boost::system::error_code;
 // They only move bytes and parse headers; the service runs on the workers of Connections.
 constexpr int IoThreads = 2;
 // Files that the server needs besides its connections: the database, its journal, the log, the listening socket.
-constexpr int OtherFiles = 64;
+constexpr rlim_t OtherFiles = 64;
 
 /// As many connections as the system lets the process open files, up to the default limit, after raising the
-/// process's own limit as far as the system allows.
+/// process's own limit as far as the system allows. Under a limit too small for that, half of it is kept for the rest.
 Connections::Limits LiftedLimits() {
     rlimit files{};
     Connections::Limits limits;
@@ -35,7 +37,8 @@ Connections::Limits LiftedLimits() {
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
     if (files.rlim_cur != RLIM_INFINITY)
-        limits.Total = static_cast<int>(std::min<rlim_t>(limits.Total, files.rlim_cur - OtherFiles));
+        limits.Total =
+            static_cast<int>(std::min<rlim_t>(limits.Total, files.rlim_cur - std::min(OtherFiles, files.rlim_cur / 2)));
     return limits;
 }
 
@@ -74,21 +77,34 @@ struct Listener::Parts {
             throw std::runtime_error(fmt::format("Could not listen on {}, port {}.", options.Host, options.Port));
     }
 
+    /// On the strand, as is everything that touches the acceptor, so that an accept that had completed already when
+    /// the stop came, or a pause that had ended, does not start the loop again.
     void Accept() {
-        Acceptor.async_accept(asio::make_strand(Io), [this](const error_code& error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted)
-                return;
-            if (!error) {
-                Connections.Serve(std::move(socket));
-                return Accept();
-            }
-            // Out of files, most likely: try again once some connections have gone, rather than spin.
-            Pause.expires_after(std::chrono::milliseconds(50));
-            Pause.async_wait([this](const error_code& cancelled) {
-                if (!cancelled)
-                    Accept();
-            });
-        });
+        if (Stopped)
+            return;
+        Acceptor.async_accept(asio::make_strand(Io),
+                              asio::bind_executor(Accepting, [this](const error_code& error, tcp::socket socket) {
+                                  Accepted(error, std::move(socket));
+                              }));
+    }
+
+    void Accepted(const error_code& error, tcp::socket socket) {
+        if (Stopped)
+            return;
+        if (!error) {
+            Connections.Serve(std::move(socket));
+            return Accept();
+        }
+        // Out of files, most likely: try again once some connections have gone, rather than spin.
+        Pause.expires_after(std::chrono::milliseconds(50));
+        Pause.async_wait(asio::bind_executor(Accepting, [this](const error_code&) { Accept(); }));
+    }
+
+    void Stop() {
+        Stopped = true;
+        error_code ignored;
+        std::ignore = Acceptor.close(ignored);
+        Pause.cancel();
     }
 
     asio::io_context Io{IoThreads};
@@ -97,6 +113,7 @@ struct Listener::Parts {
     asio::strand<asio::io_context::executor_type> Accepting = asio::make_strand(Io);
     tcp::acceptor Acceptor{Accepting};
     asio::steady_timer Pause{Accepting};
+    bool Stopped = false;
     asio::executor_work_guard<asio::io_context::executor_type> Working = asio::make_work_guard(Io);
     std::vector<std::thread> Threads;
 };
@@ -104,17 +121,14 @@ struct Listener::Parts {
 Listener::Listener(Service& service, const Options& options) : _parts(std::make_unique<Parts>(service, options)) {
     _parts->Listen(options);
     _port = _parts->Acceptor.local_endpoint().port();
-    _parts->Accept();
+    asio::post(_parts->Accepting, [this] { _parts->Accept(); });
     for (int i = 0; i < IoThreads; ++i)
         _parts->Threads.emplace_back([this] { _parts->Io.run(); });
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only a want of memory or of threads could throw here.
 Listener::~Listener() {
-    asio::post(_parts->Accepting, [this] {
-        _parts->Acceptor.close();
-        _parts->Pause.cancel();
-    });
+    asio::post(_parts->Accepting, [this] { _parts->Stop(); });
     _parts->Connections.Stop();
     _parts->Working.reset();
     for (std::thread& thread : _parts->Threads)

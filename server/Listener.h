@@ -23,7 +23,8 @@ public:
     Listener(Service& service, const Options& options);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
-    /// Answers the requests that are under way, and closes every connection.
+    /// Drops the requests that wait for a worker, gives the answers under way a second more, and closes every
+    /// connection.
     ~Listener();
 
     int Port() const { return _port; }

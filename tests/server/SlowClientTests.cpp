@@ -2,18 +2,24 @@
 #include "tests/support/ServerProcess.h"
 #include "tests/support/Siege.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <csignal>
+#include <deque>
 #include <optional>
 #include <regex>
+#include <variant>
 
 namespace QuillfenGames::Testing {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::IsEmpty;
 
 constexpr std::string_view PlainRequest =
     "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
@@ -68,6 +74,64 @@ private:
     std::string _received;
 };
 
+void SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            throw std::runtime_error("The server stopped reading.");
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+/// A request as the game sends it, with the player's headers.
+std::string Raw(const RemotePlayer& player, const std::string& path, const std::string& body) {
+    std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", path);
+    for (const auto& [name, value] : player.Headers)
+        request += fmt::format("{}: {}\r\n", name, value);
+    request += fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body);
+    return request;
+}
+
+/// A ghost of nearly 1 MB, and the request that downloads it: the most that one request can make a worker and its
+/// connection carry.
+struct BigGhost {
+    static constexpr size_t Size = 900'000;
+
+    explicit BigGhost(const ServerProcess& server) : Owner(server.Url(), "owner of the big ghost") {
+        Owner.SubmitGhost("big", std::string(Size, 'g'));
+        Download = Raw(Owner, "/Client/ExecuteCloudScript",
+                       RemotePlayer::Script(
+                           "GetGhostRun", {{"eId", Owner.Entity["Id"]}, {"eTyp", Owner.Entity["Type"]}, {"rId", "big"}})
+                           .dump());
+    }
+
+    RemotePlayer Owner;
+    std::string Download;
+};
+
+/// Reads each socket until it has a ghost's worth or has closed, for 20 s at most.
+void ReadGhosts(const std::vector<int>& sockets) {
+    std::vector<size_t> received(sockets.size());
+    std::vector<pollfd> waiting;
+    for (const Clock::time_point end = Clock::now() + 20s; Clock::now() < end;) {
+        waiting.clear();
+        for (size_t i = 0; i < sockets.size(); ++i)
+            if (received[i] < BigGhost::Size)
+                waiting.push_back({.fd = sockets[i], .events = POLLIN, .revents = 0});
+        if (waiting.empty() || poll(waiting.data(), waiting.size(), 100) < 0)
+            return;
+        for (const pollfd& ready : waiting) {
+            if (ready.revents == 0)
+                continue;
+            const size_t i = std::ranges::find(sockets, ready.fd) - sockets.begin();
+            char bytes[65536];
+            const ssize_t count = recv(ready.fd, bytes, sizeof bytes, MSG_DONTWAIT);
+            received[i] = count > 0 ? received[i] + static_cast<size_t>(count) : BigGhost::Size;
+        }
+    }
+}
+
 /// Whether the game's own address is answered, by a client that waits 2 s at most for each step.
 bool Answered(const ServerProcess& server) {
     httplib::Client honest(server.Url());
@@ -111,49 +175,131 @@ TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCl
     const std::string post =
         "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     const std::string smuggling = std::string(Smuggled);
-    const std::tuple<const char*, const ServerProcess&, std::string, std::string_view, std::optional<int>> kinds[] = {
-        {"idle", plain, "", "", std::nullopt},
-        {"trickling its request line", plain, "", PlainRequest, std::nullopt},
-        {"a late header", plain, "GET /ads/missing HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
-         std::nullopt},
-        {"a late body", plain, post + "Content-Length: 28\r\n\r\n", R"({"deviceIdentifier": "slow"})", std::nullopt},
-        {"idle before its handshake", secure, "", "", std::nullopt},
-        {"a late TLS handshake", secure, "", TlsGreeting, std::nullopt},
-        {"a refused method whose body is a request", plain,
-         "DELETE /api/player/name HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 47\r\n\r\n" + smuggling, "", 400},
-        {"a form whose body is a request", plain,
-         "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-         "Content-Length: 47\r\n\r\n" +
-             smuggling,
-         "", 400},
-        {"chunks, then a length", plain,
-         post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
-        {"a length, then chunks", plain,
-         post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
-        {"a coding other than chunks", plain, post + "Transfer-Encoding: gzip\r\n\r\n" + smuggling, "", 400},
-    };
+    // A late client is dropped without a word, and no sooner than its time: 2 s to begin a request, 5 s for a request
+    // or a handshake, less what the busy machine may take from them.
+    const auto late = 4s;
+    const std::tuple<const char*, const ServerProcess&, std::string, std::string_view,
+                     std::variant<Clock::duration, int>>
+        kinds[] = {
+            {"idle", plain, "", "", 1500ms},
+            {"trickling its request line", plain, "", PlainRequest, late},
+            {"a late header", plain, "GET /ads/missing HTTP/1.1\r\n", "Host: 127.0.0.1\r\nX-A: 1\r\nX-B: 2\r\n\r\n",
+             late},
+            {"a late body", plain, post + "Content-Length: 28\r\n\r\n", R"({"deviceIdentifier": "slow"})", late},
+            {"idle before its handshake", secure, "", "", late},
+            {"a late TLS handshake", secure, "", TlsGreeting, late},
+            {"a refused method whose body is a request", plain,
+             "DELETE /api/player/name HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 47\r\n\r\n" + smuggling, "", 400},
+            {"a form whose body is a request", plain,
+             "POST /api/auth/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+             "Content-Length: 47\r\n\r\n" +
+                 smuggling,
+             "", 400},
+            {"chunks, then a length", plain,
+             post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+            {"a length, then chunks", plain,
+             post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggling, "", 400},
+            {"a coding other than chunks", plain, post + "Transfer-Encoding: gzip\r\n\r\n" + smuggling, "", 400},
+        };
     std::vector<std::unique_ptr<Stranger>> strangers;
     for (const auto& [kind, server, opening, trickled, status] : kinds)
         strangers.push_back(std::make_unique<Stranger>(server.Port(), opening, trickled));
 
     // A request has 5 s, and the busy machine some more; the bytes would take half a minute.
     const Clock::time_point start = Clock::now();
-    std::vector<bool> dropped(strangers.size());
-    while (Clock::now() < start + 7s && std::ranges::count(dropped, false) > 0) {
+    std::vector<std::optional<Clock::duration>> dropped(strangers.size());
+    while (Clock::now() < start + 7s && std::ranges::any_of(dropped, [](const auto& at) { return !at; })) {
         std::this_thread::sleep_for(250ms);
         for (size_t i = 0; i < strangers.size(); ++i) {
             strangers[i]->Trickle();
-            dropped[i] = dropped[i] || strangers[i]->Dropped();
+            if (!dropped[i] && strangers[i]->Dropped())
+                dropped[i] = Clock::now() - start;
         }
     }
     for (size_t i = 0; i < strangers.size(); ++i) {
-        const auto& [kind, server, opening, trickled, status] = kinds[i];
+        const auto& [kind, server, opening, trickled, outcome] = kinds[i];
         EXPECT_TRUE(dropped[i]) << kind;
-        const std::vector<int> answers = strangers[i]->Answers();
-        if (status)
-            EXPECT_THAT(answers, testing::ElementsAre(*status)) << kind;
-        else
-            EXPECT_LE(answers.size(), 1) << kind;
+        if (const int* status = std::get_if<int>(&outcome)) {
+            EXPECT_THAT(strangers[i]->Answers(), testing::ElementsAre(*status)) << kind;
+        } else {
+            EXPECT_THAT(strangers[i]->Received(), IsEmpty()) << kind;
+            EXPECT_GE(dropped[i].value_or(Clock::duration::max()), std::get<Clock::duration>(outcome)) << kind;
+        }
+    }
+}
+
+TEST(SlowClientTest, ARequestWhoseTimeRunsOutWhileItWaitsForAWorkerIsNotRun) {
+    ServerProcess server;
+    server.Start();
+    const BigGhost ghost(server);
+    RemotePlayer player(server.Url(), "late");
+    const std::string row =
+        Raw(player, "/Leaderboard/UpdateLeaderboardEntries", player.Entry("VP1-Time", {"1000", "0", "0"}).dump());
+    const int lateSocket = ConnectFrom(3, server.Port());
+    ASSERT_GE(lateSocket, 0);
+    SendAll(lateSocket, std::string_view(row).substr(0, row.size() - 1));
+    const Clock::time_point start = Clock::now();
+
+    // Just before the row's last byte, nearly as many downloads as may wait from its own address, and as many from each
+    // of 63 others: taken in turn, they keep the workers from it for longer than the 0.1 s that it has left. Their
+    // connections are accepted by then.
+    std::this_thread::sleep_until(start + 4s);
+    std::vector<int> downloads;
+    for (int address = 3; address < 3 + 64; ++address)
+        for (int i = 0; i < 15; ++i)
+            downloads.push_back(ConnectFrom(address, server.Port()));
+    std::this_thread::sleep_until(start + 4850ms);
+    for (const int download : downloads)
+        SendAll(download, ghost.Download);
+    std::this_thread::sleep_until(start + 4900ms);
+    SendAll(lateSocket, std::string_view(row).substr(row.size() - 1));
+    const std::jthread reading([&] { ReadGhosts(downloads); });
+
+    const timeval wait{.tv_sec = 15, .tv_usec = 0};
+    setsockopt(lateSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char byte = 0;
+    EXPECT_EQ(recv(lateSocket, &byte, 1, 0), 0) << "It was answered, or not closed.";
+    close(lateSocket);
+    EXPECT_THAT(player.Top("VP1-Time"), IsEmpty()) << "It was run.";
+    for (const int download : downloads)
+        close(download);
+}
+
+TEST(SlowClientTest, SigtermEndsTheServerWithinThreeSecondsWhateverItsClientsDo) {
+    for (int round = 0; round < 3; ++round) {
+        ServerProcess server;
+        server.Start();
+        const BigGhost ghost(server);
+        // Clients that ask for more than their sockets can hold, and never read it.
+        std::vector<int> unread;
+        for (int i = 0; i < 8; ++i) {
+            unread.push_back(ConnectFrom(3, server.Port()));
+            for (int request = 0; request < 8; ++request)
+                SendAll(unread.back(), ghost.Download);
+        }
+        // Connections opened as fast as they can be, from 200 addresses, each closed a few hundred later.
+        std::vector<std::jthread> flood;
+        flood.reserve(4);
+        for (int thread = 0; thread < 4; ++thread)
+            flood.emplace_back([&server, thread](const std::stop_token& stop) {
+                std::deque<int> open;
+                for (int i = 0; !stop.stop_requested(); ++i) {
+                    if (const int connection = ConnectFrom(4 + (thread * 50 + i) % 200, server.Port(), SOCK_NONBLOCK);
+                        connection >= 0)
+                        open.push_back(connection);
+                    if (open.size() > 300) {
+                        close(open.front());
+                        open.pop_front();
+                    }
+                }
+                for (const int connection : open)
+                    close(connection);
+            });
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(server.StopWithin(SIGTERM, 3s)) << "round " << round;
+        flood.clear();
+        for (const int connection : unread)
+            close(connection);
     }
 }
 

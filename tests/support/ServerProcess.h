@@ -58,6 +58,20 @@ public:
 
     /// Whether it ended by itself, with exit code 0.
     bool Stop(int signal) { return _id != 0 && kill(_id, signal) == 0 && Wait(); }
+    /// Whether it ended by itself, with exit code 0, within the time after the signal; if not, it is left running.
+    bool StopWithin(int signal, std::chrono::milliseconds time) {
+        if (_id == 0 || kill(_id, signal) != 0)
+            return false;
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+            int status = 0;
+            if (waitpid(_id, &status, WNOHANG) == _id) {
+                _id = 0;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
 
     pid_t Id() const { return _id; }
     int Port() const { return _port; }
