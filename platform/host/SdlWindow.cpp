@@ -57,9 +57,11 @@ std::optional<SDL_Rect> UsableBounds() {
 glm::ivec2 SdlWindow::StartSizeWithin(glm::ivec2 usable) {
     if (usable.x <= 0 || usable.y <= 0)
         return StartSize;
-    const float scale = std::min({1.0f, static_cast<float>(usable.x) / static_cast<float>(StartSize.x),
-                                  static_cast<float>(usable.y) / static_cast<float>(StartSize.y)});
-    const glm::ivec2 scaled(glm::vec2(StartSize) * scale);
+    // An upright display, as a phone's or a turned monitor's, gets an upright window, which the game plays as well.
+    const glm::ivec2 shape = usable.y > usable.x ? glm::ivec2(StartSize.y, StartSize.x) : StartSize;
+    const float scale = std::min({1.0f, static_cast<float>(usable.x) / static_cast<float>(shape.x),
+                                  static_cast<float>(usable.y) / static_cast<float>(shape.y)});
+    const glm::ivec2 scaled(glm::vec2(shape) * scale);
     return glm::max(scaled, glm::min(usable, glm::ivec2(SmallestSide)));
 }
 

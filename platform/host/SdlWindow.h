@@ -42,7 +42,8 @@ public:
     void ShowError(const std::string& title, const std::string& message) override;
 
     /// The first window's size, in points, on a display whose usable area is that large (none when unknown): 1280x720,
-    /// or as much of that shape as fits, and no smaller than the menus need where the display has room for that.
+    /// upright on an upright display, or as much of that shape as fits, and no smaller than the menus need where the
+    /// display has room for that.
     static glm::ivec2 StartSizeWithin(glm::ivec2 usable);
 
     /// What the game asks of the GL context that the next window makes: a bare window measured against the game's

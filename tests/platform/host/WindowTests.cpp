@@ -47,10 +47,11 @@ TEST(WindowOnScreen, FollowsResizingAndReportsInputAndClosing) {
     EXPECT_FALSE(window.PollEvents());
 }
 
-TEST(Window, FirstOneKeepsItsShapeInsideTheUsableArea) {
+TEST(Window, FirstOneKeepsItsShapeInsideTheUsableAreaUprightOnAnUprightDisplay) {
     const std::pair<glm::ivec2, glm::ivec2> cases[] = {
-        {{2560, 1400}, {1280, 720}}, {{1280, 720}, {1280, 720}}, {{1024, 600}, {1024, 576}}, {{1280, 570}, {1013, 570}},
-        {{720, 1280}, {720, 405}},   {{600, 1000}, {600, 360}},  {{400, 300}, {400, 300}},   {{0, 0}, {1280, 720}},
+        {{2560, 1400}, {1280, 720}}, {{1280, 720}, {1280, 720}}, {{1024, 600}, {1024, 576}},
+        {{1280, 570}, {1013, 570}},  {{720, 1280}, {720, 1280}}, {{600, 1000}, {562, 1000}},
+        {{1080, 1900}, {720, 1280}}, {{400, 300}, {400, 300}},   {{0, 0}, {1280, 720}},
     };
     for (const auto& [usable, size] : cases)
         EXPECT_EQ(SdlWindow::StartSizeWithin(usable), size) << usable.x << "x" << usable.y;
