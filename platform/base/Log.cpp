@@ -1,5 +1,7 @@
 #include "platform/base/Log.h"
 
+#include "platform/text/Utf8.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -27,10 +29,7 @@ void SetTerminalLevel(Level level) {
 std::string Excerpt(std::string_view text) {
     if (text.size() <= ExcerptBytes)
         return std::string(text);
-    size_t end = ExcerptBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
+    return fmt::format("{}... ({} bytes in all)", Utf8::FirstBytes(text, ExcerptBytes), text.size());
 }
 
 void Write(Level level, std::string message, const Tracked* context) {

@@ -2,6 +2,7 @@
 
 #include "core/api/ServiceLocator.h"
 #include "platform/canvas/events/ModalLayer.h"
+#include "platform/text/Utf8.h"
 #include "ui/api/IUIControllerManager.h"
 #include "ui/localization/LocalizedTextmesh.h"
 
@@ -11,16 +12,6 @@ namespace {
 /// Many times what the box has room for, in any language: the label cuts the rest off with an ellipsis anyway, and a
 /// server's megabytes of message would cost the layout of every character.
 constexpr size_t MostPromptBytes = 4096;
-
-/// Cut between characters.
-std::string_view Shown(std::string_view prompt) {
-    if (prompt.size() <= MostPromptBytes)
-        return prompt;
-    size_t end = MostPromptBytes;
-    while (end > 0 && (static_cast<unsigned char>(prompt[end]) & 0xC0) == 0x80)
-        --end;
-    return prompt.substr(0, end);
-}
 
 } // namespace
 
@@ -35,7 +26,7 @@ void Dialog::Describe(Fields& fields) {
 
 void Dialog::Open(const std::string& prompt) {
     Service<IUIControllerManager>().NavigateTo(_confirmButton.Get());
-    _prompt->SetText(Shown(prompt));
+    _prompt->SetText(Utf8::FirstBytes(prompt, MostPromptBytes));
     _confirmButton->onClick.Add(this, &Dialog::Confirm);
 }
 
