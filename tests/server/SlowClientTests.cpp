@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <csignal>
@@ -165,6 +166,21 @@ TEST(SlowClientTest, ManySlowConnectionsFromOneAddressLeaveOthersAnswered) {
         std::this_thread::sleep_for(2s);
         EXPECT_TRUE(Answered(server)) << kind << ", later";
     }
+}
+
+// Under a limit of open files smaller than the few that the server keeps for itself, it holds half the limit in
+// connections, rather than a count that wraps round to more than it can open.
+TEST(SlowClientTest, UnderASmallLimitOfOpenFilesConnectionsBeyondHalfOfItAreClosedAtOnce) {
+    // The server inherits the limit and cannot raise it again; each test is a process of its own.
+    const rlimit small{.rlim_cur = 60, .rlim_max = 60};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    ServerProcess server;
+    server.Start();
+    std::vector<std::unique_ptr<Stranger>> strangers;
+    for (int i = 0; i < 45; ++i)
+        strangers.push_back(std::make_unique<Stranger>(server.Port(), "", ""));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::ranges::count_if(strangers, [](const auto& stranger) { return stranger->Dropped(); }), 15);
 }
 
 TEST(SlowClientTest, LateOrRefusedRequestsGetOneAnswerAtMostAndTheirConnectionCloses) {
