@@ -28,8 +28,8 @@ void TextLayout::SetText(std::string_view text, const TextStyle& style) {
         Fonts::Shape("…", style.Font, false, _glyphs);
         _ellipsis = _glyphs.front();
     }
-    _paragraphLevel = Fonts::Shape(text, style.Font, style.TabularFigures, _glyphs);
-    _ellipsis.Level = _paragraphLevel;
+    // The ellipsis reads in the direction of the paragraph.
+    _ellipsis.Level = Fonts::Shape(text, style.Font, style.TabularFigures, _glyphs);
 }
 
 Vec2 TextLayout::Measure(float width) {

@@ -82,7 +82,6 @@ private:
     ShapedGlyph _ellipsis;
     std::vector<Line> _lines;
     std::vector<TextCharacter> _characters;
-    uint8_t _paragraphLevel = 0;
     /// Of the glyphs of one line, the ellipsis last, and the order in which they are drawn.
     std::vector<uint8_t> _levels;
     std::vector<int32_t> _drawingOrder;
