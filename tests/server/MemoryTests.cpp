@@ -92,9 +92,7 @@ TEST(ServerMemoryTest, UnreadAnswersHoldLittleOfTheServersMemoryAndItIsGivenBack
     // 128 clients that ask for 64 ghosts of 1 MB and 64 adverts of 4 MiB, and never read.
     std::vector<int> unread;
     for (int i = 0; i < 128; ++i) {
-        const int client = ConnectFrom(4 + i % 4, server.Port());
-        const int smallest = 1;
-        setsockopt(client, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        const int client = ConnectFrom(4 + i % 4, server.Port(), 0, 1);
         const std::string& request = i % 2 == 0 ? askForGhost : askForAdvert;
         ASSERT_EQ(send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
         unread.push_back(client);
