@@ -79,13 +79,7 @@ TEST(ServerMemoryTest, UnreadAnswersHoldLittleOfTheServersMemoryAndItIsGivenBack
     server.Start({"--advert", folder.Path() / "advert.png"});
     RemotePlayer owner(server.Url(), "owner");
     owner.SubmitGhost("big", std::string(1'000'000, 'g'));
-    const std::string ghost =
-        nlohmann::json(RemotePlayer::Script("GetGhostRun", {{"pId", owner.AccountId}, {"rId", "big"}})).dump();
-    const std::string askForGhost =
-        "POST /Client/ExecuteCloudScript HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-        "X-Authorization: " +
-        owner.Headers.find("X-Authorization")->second + "\r\nContent-Length: " + std::to_string(ghost.size()) +
-        "\r\n\r\n" + ghost;
+    const std::string askForGhost = owner.RawGhostRequest("big");
     const std::string askForAdvert = "GET /ads/unit HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const int before = ResidentMiB(server.Id());
 

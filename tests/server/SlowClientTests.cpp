@@ -2,7 +2,6 @@
 #include "tests/support/ServerProcess.h"
 #include "tests/support/Siege.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
@@ -85,15 +84,6 @@ void SendAll(int socket, std::string_view bytes) {
 }
 
 /// A request as the game sends it, with the player's headers.
-std::string Raw(const RemotePlayer& player, const std::string& path, const std::string& body) {
-    std::string request =
-        fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n", path);
-    for (const auto& [name, value] : player.Headers)
-        request += fmt::format("{}: {}\r\n", name, value);
-    request += fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body);
-    return request;
-}
-
 /// A ghost of nearly 1 MB, and the request that downloads it: the most that one request can make a worker and its
 /// connection carry.
 struct BigGhost {
@@ -101,10 +91,7 @@ struct BigGhost {
 
     explicit BigGhost(const ServerProcess& server) : Owner(server.Url(), "owner of the big ghost") {
         Owner.SubmitGhost("big", std::string(Size, 'g'));
-        Download = Raw(Owner, "/Client/ExecuteCloudScript",
-                       RemotePlayer::Script(
-                           "GetGhostRun", {{"eId", Owner.Entity["Id"]}, {"eTyp", Owner.Entity["Type"]}, {"rId", "big"}})
-                           .dump());
+        Download = Owner.RawGhostRequest("big");
     }
 
     RemotePlayer Owner;
@@ -250,7 +237,7 @@ TEST(SlowClientTest, ARequestWhoseTimeRunsOutWhileItWaitsForAWorkerIsNotRun) {
     const BigGhost ghost(server);
     RemotePlayer player(server.Url(), "late");
     const std::string row =
-        Raw(player, "/Leaderboard/UpdateLeaderboardEntries", player.Entry("VP1-Time", {"1000", "0", "0"}).dump());
+        player.RawRequest("/Leaderboard/UpdateLeaderboardEntries", player.Entry("VP1-Time", {"1000", "0", "0"}).dump());
     const int lateSocket = ConnectFrom(3, server.Port());
     ASSERT_GE(lateSocket, 0);
     SendAll(lateSocket, std::string_view(row).substr(0, row.size() - 1));

@@ -78,11 +78,27 @@ public:
         Call("/Client/ExecuteCloudScript", Script("SubmitGhostRun", {{"pId", AccountId}, {"rId", id}, {"data", text}}));
     }
 
+    /// The whole HTTP request of a call, with this player's headers, for a client that writes it to a socket itself.
+    /// Further header lines, each ending in CRLF, may be given.
+    std::string RawRequest(const std::string& path, const std::string& body, std::string_view headers = "") const {
+        std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        for (const auto& [name, value] : Headers)
+            request += name + ": " + value + "\r\n";
+        return request.append(headers) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    /// The raw request that downloads one of this player's ghosts.
+    std::string RawGhostRequest(const std::string& id, std::string_view headers = "") const {
+        return RawRequest("/Client/ExecuteCloudScript", GhostCall(Entity, id).dump(), headers);
+    }
+
     /// Null when there is none.
     Json Ghost(const Json& owner, const std::string& id) {
-        return Call(
-            "/Client/ExecuteCloudScript",
-            Script("GetGhostRun", {{"eId", owner["Id"]}, {"eTyp", owner["Type"]}, {"rId", id}}))["FunctionResult"];
+        return Call("/Client/ExecuteCloudScript", GhostCall(owner, id))["FunctionResult"];
+    }
+
+    static Json GhostCall(const Json& owner, const std::string& id) {
+        return Script("GetGhostRun", {{"eId", owner["Id"]}, {"eTyp", owner["Type"]}, {"rId", id}});
     }
 
     Json Registration;

@@ -85,25 +85,12 @@ void ServerUnderLoad(benchmark::State& state, const std::filesystem::path& execu
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["server_MiB"] = MemoryInMiB(server.Id(), "VmHWM:");
 }
-/// A request for a ghost of about 1 MB, which asks to close the connection after its answer.
-std::string GhostRequest(const RemotePlayer& owner) {
-    const std::string body =
-        RemotePlayer::Script("GetGhostRun",
-                             {{"eId", owner.Entity["Id"]}, {"eTyp", owner.Entity["Type"]}, {"rId", "big"}})
-            .dump();
-    std::string request = "POST /Client/ExecuteCloudScript HTTP/1.1\r\nHost: siege\r\nConnection: close\r\n";
-    for (const auto& [name, value] : owner.Headers)
-        request += name + ": " + value + "\r\n";
-    return request + "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-           body;
-}
-
 /// What the hostile clients of a siege are.
 struct Hostiles {
     int Connections;
     int Addresses;
     std::vector<Siege::Kind> Kinds;
-    /// Whether they send GhostRequest.
+    /// Whether they ask for the ghost of about 1 MB, and to close the connection after its answer.
     bool AskForTheGhost = false;
     std::chrono::seconds Honest{20};
 };
@@ -126,7 +113,7 @@ void ServerUnderSiege(benchmark::State& state, const std::filesystem::path& exec
         before = MemoryInMiB(server.Id(), "VmRSS:");
         {
             const Siege siege(server.Port(), hostiles.Connections, hostiles.Addresses, hostiles.Kinds,
-                              hostiles.AskForTheGhost ? GhostRequest(owner) : "");
+                              hostiles.AskForTheGhost ? owner.RawGhostRequest("big", "Connection: close\r\n") : "");
             std::this_thread::sleep_for(2s);
             times = HonestTimes(server.Url(), honest.Headers, hostiles.Honest, 100ms);
         }
