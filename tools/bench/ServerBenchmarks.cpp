@@ -2,6 +2,7 @@
 #include "tests/support/RemotePlayer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/Siege.h"
+#include "tools/bench/Measures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@ namespace QuillfenGames::Testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using VeltrimPlok::MemoryInMiB;
 
 constexpr const char* Board = "VP1-Time";
 constexpr int Rows = 100'000;
@@ -53,15 +55,6 @@ std::vector<double> MillisecondsOfOneClient(const std::string& url, int client) 
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return times;
-}
-
-double MemoryInMiB(pid_t process, std::string_view field) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string word; status >> word;) {
-        if (double kiB = 0; word == field && status >> kiB)
-            return kiB / 1024;
-    }
-    throw std::runtime_error("The server is gone.");
 }
 
 /// Aims: 2,000 requests a second or more, p99 at most 25 ms, under 64 MiB.
